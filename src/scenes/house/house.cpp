@@ -1,0 +1,25 @@
+#include "scenes/house/house.h"
+
+namespace scenes {
+
+void buildHouse() {
+    [[maybe_unused]] House house;
+
+    // The shell, then each room's fixed furniture.
+
+    // The screen's controls. They come before the player, so that a press is served in the frame it is made.
+
+    // The player and the hiding places.
+
+    // Doors, drawers, levers and the car.
+
+    // Items, locks and puzzles.
+
+    // The inhabitants.
+
+    // Loose furnishings and sound.
+
+    // The day cycle.
+}
+
+}  // namespace scenes

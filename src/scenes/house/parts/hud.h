@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace scenes {
+
+using namespace engine;
+
+/// The controls, texts and overlays on the screen.
+struct Hud {};
+
+}  // namespace scenes

@@ -1,0 +1,15 @@
+#include "scenes/scenes.h"
+
+#include "scenes/house/house.h"
+
+namespace scenes {
+
+void addScenes(engine::World& world) {
+    world.addScene("Menu", [] {});
+
+    world.addScene("Scene", buildHouse);
+
+    world.addScene("EndScene", [] {});
+}
+
+}  // namespace scenes
