@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+enum class Mobility : std::uint8_t {
+    /// A draw call of its own. It takes the light of where it stands and casts no baked shadow.
+    moving,
+    /// Built with the scene and never moved, switched or given another material. It is lightmapped, casts shadows and
+    /// shares one draw call with its room.
+    fixed,
+};
+
+/// Shows a mesh at its object's place. `setEnabled(false)` hides it.
+///
+///     table.add<Renderer>(art::table(), Mobility::fixed);
+///     ghost.add<Renderer>(art::veil()).material.shader = Shading::transparent;
+class Renderer : public Component {
+public:
+    explicit Renderer(Mesh shape = Mesh::named({}), Mobility mobility = Mobility::moving)
+        : mesh(shape), mobility(mobility) {}
+
+    Mesh mesh;
+    Mobility mobility;
+    Material material;
+    /// Whether a fixed mesh blocks baked light. Turn it off for a lamp's shade or a pane with the moon behind it.
+    bool castsShadow = true;
+
+    /// An index into the scene's lightmaps (see lighting.h), or -1. A moving renderer that has one is lit by that
+    /// picture, at its mesh's texture coordinates times (x, y) plus (z, w).
+    int lightmapIndex = -1;
+    Vec4 lightmapScaleOffset{1, 1, 0, 0};
+
+    /// The box round the mesh as it now stands in the world.
+    Bounds worldBounds() const;
+
+private:
+    friend class Stage;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onMoved() override;
+
+    int slot_ = -1;
+};
+
+/// A soft dark patch on the floor under something that moves. It lies level, `drop` below its object.
+class ContactShadow : public Component {
+public:
+    explicit ContactShadow(float radius = 1, float drop = 0) : radius(radius), drop(drop) {}
+
+    float radius;
+    float drop;
+    float strength = 0.6f;
+};
+
+}  // namespace engine
