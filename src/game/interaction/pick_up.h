@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/interaction/item_table.h"
+#include "game/interaction/target_parts.h"
+
+namespace game {
+
+class EnemyAIMorvid;
+class openDoors;
+class soundEffects;
+
+/// The player's eye and hand: offers whatever the view rests on, carries one item, and uses it on its targets.
+/// Other components make their requests by raising its flags.
+class pickUp : public Behaviour,
+               public HandSlot,
+               public ItemLabels,
+               public HintTexts,
+               public LockParts,
+               public PuzzleParts {
+public:
+    static constexpr float reach = 5;
+
+    Wire<> SeeRay;        ///< The view ray starts here and runs along its forward axis.
+    int layerMask = 256;  ///< The layers to ignore; turned into the layers to hit at the start.
+
+    bool PickUp = false;       ///< Request: take or use what is in view.
+    bool dropObject = false;   ///< Request: empty the hand.
+    bool placeObject = false;  ///< Request: lay the plank over the hole.
+
+    bool playerTaken = false;  ///< The player is held, and nothing is offered.
+    bool playerInPrison = false;
+    bool plankaHighlighted = false;  ///< The player stands at the hole with a plank.
+    bool playSound = false;          ///< A target's action is running.
+    bool haveSeenMelonText = false;
+
+    bool textTimerOnOff = false;  ///< The hint timer runs.
+    float textTimer = 0;
+
+    Wire<> pickUpButton, dropObjectButton, placeObjectButton;
+    Wire<> mittenRing;                                               ///< The ring round the centre of the view.
+    Wire<> highlightedPlanka, highlightedPlankaTrigger, plankaHole;  ///< The ghost plank, its volume, the laid plank.
+
+    Wire<> gameController;  ///< Carries CheckExitDoor, checkTheCar and startNewDay.
+    Wire<openDoors> doorRayHolder;
+    Wire<soundEffects> soundHolder;
+    Wire<EnemyAIMorvid> Morvid;
+
+    bool holds(Item item) const { return this->*kindOf(item).have; }
+    std::optional<Item> heldItem() const;
+    void audio() { playSound = false; }
+
+    void onStart() override { layerMask = ~layerMask; }
+    void onFrame() override;
+
+private:
+    friend class Targets;
+
+    // The view and the prompts.
+    void look();
+    void offer() const { switchOn(pickUpButton, mittenRing); }
+    void hidePrompts() const;
+    bool takePress() { return std::exchange(PickUp, false); }
+    void play(Sound sound) const;
+
+    // Hints.
+    void replaceHint(Hint hint, std::span<const Hint> spared);
+    void addHint(Hint hint);
+    void runHintTimer();
+
+    // The hand.
+    void aimAtItem(Item item, Object found);
+    void take(Item item, Object found);
+    void arriveInHand(Item item);
+    void loadDart(Object found);
+    void loadShell(Object found);
+    void showShotgun(bool loaded) const;
+    void finishTaking(Item item, Object found) const;
+    void release(Item item, Object point);
+    void useUp(Item item);
+    void drop();
+    void placePlank();
+};
+
+}  // namespace game
