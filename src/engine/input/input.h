@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/input/touch.h"
+#include "engine/scene/system.h"
+
+namespace engine {
+
+/// Where a host, a test or a tool feeds fingers in. What is fed between two frames shows in the next one; a tap shorter
+/// than a frame shows as `began` in that frame and `ended` in the one after.
+class Input : public System {
+public:
+    /// The feeder's own number for a finger. Negative ones are taken by the keyboard and mouse.
+    using Source = std::int64_t;
+
+    /// Positions are pixels from the lower left.
+    void fingerDown(Source source, Vec2 position);
+    void fingerMove(Source source, Vec2 position);
+    void fingerUp(Source source);
+    void fingerCancel(Source source);
+    void tap(Vec2 position, Source source = 0) {
+        fingerDown(source, position);
+        fingerUp(source);
+    }
+    void cancelAllFingers();
+
+    void setTilt(Vec3 acceleration) { tilt_ = acceleration; }
+    /// 1280 by 720 until it is set. An empty size, as of a minimised window, is ignored.
+    void setScreen(Vec2 size) { setScreen(size, {0, 0, size.x, size.y}); }
+    void setScreen(Vec2 size, Rect safe);
+
+    /// While something covers the screen (an open list, an advert) `touches()` does not show new fingers, and cancels
+    /// those that were down. The cover reads them from `coveredTouches()`. Calls nest.
+    void cover();
+    void uncover() { --covers_; }
+    bool isCovered() const { return covers_ > 0; }
+    std::span<const Touch> coveredTouches() const { return coveredTouches_; }
+
+    void beginFrame() override;
+
+private:
+    friend std::span<const Touch> touches();
+    friend Vec3 tilt();
+    friend Vec2 screenSize();
+    friend Rect safeArea();
+
+    struct Finger {
+        Source source = 0;
+        Touch touch;  ///< As last shown.
+        Vec2 latest{0};
+        bool shown = false, lifted = false, cancelled = false, covered = false;
+    };
+
+    Finger* heldFinger(Source source);
+    int freeFingerId() const;
+    void advance(Finger& finger);
+    int countTap(Vec2 position);
+
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_, coveredTouches_;
+    Vec3 tilt_{0};
+    Vec2 size_{1280, 720};
+    Rect safe_{0, 0, 1280, 720};
+    int covers_ = 0;
+    Vec2 lastTapPosition_{0};
+    double lastTapTime_ = -1;
+    int tapsInARow_ = 0;
+};
+
+Input& input();
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "game/frontend/ads_manager.h"
+
+namespace game {
+
+Ref<AdsManager> AdsManager::Instance() { return findComponent<AdsManager>(); }
+void AdsManager::ShowAd() {}
+void AdsManager::HideBanner() {}
+
+}  // namespace game
