@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/hint_timer.h"
 #include "game/interaction/item_table.h"
 #include "game/interaction/target_parts.h"
 
@@ -12,6 +13,7 @@ class soundEffects;
 /// The player's eye and hand: offers whatever the view rests on, carries one item, and uses it on its targets.
 /// Other components make their requests by raising its flags.
 class pickUp : public Behaviour,
+               public HintTimer,
                public HandSlot,
                public ItemLabels,
                public HintTexts,
@@ -32,9 +34,6 @@ public:
     bool plankaHighlighted = false;  ///< The player stands at the hole with a plank.
     bool playSound = false;          ///< A target's action is running.
     bool haveSeenMelonText = false;
-
-    bool textTimerOnOff = false;  ///< The hint timer runs.
-    float textTimer = 0;
 
     Wire<> pickUpButton, dropObjectButton, placeObjectButton;
     Wire<> mittenRing;                                               ///< The ring round the centre of the view.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/game.h"
+#include "game/common/touch_button.h"
 
 namespace game {
 
@@ -42,12 +42,13 @@ private:
 };
 
 /// The crank's hold button.
-class vevaBrunnsVev : public Behaviour {
+class vevaBrunnsVev : public HoldButton {
 public:
     Wire<playerVevar> brunnsVevScriptHolder;
     Wire<vevarBrunnLjud> brunnsLjud;
 
-    void onFrame() override;
+private:
+    void onHold(bool held) override;
 };
 
 }  // namespace game
