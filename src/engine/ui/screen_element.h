@@ -41,7 +41,8 @@ struct TextStyle {
     float size = 0.045f;  ///< The em, in screen heights.
     Color color;
     Align align = Align::center;
-    float tracking = 0;  ///< Extra space between letters, in ems.
+    float tracking = 0;       ///< Extra space between letters, in ems.
+    float subtitleScale = 1;  ///< The size of what follows the first line break, as a share of `size`.
     bool shadow = true;
 };
 
