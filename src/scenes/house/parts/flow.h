@@ -6,7 +6,18 @@ namespace scenes {
 
 using namespace engine;
 
+struct House;
+
 /// The day cycle and its cut-scenes.
-struct Flow {};
+struct Flow {
+    /// The wake-up: a camera on the pillow, and the Animator that gets it out of bed.
+    Object playerInBed = Object::create("PlayerInBed");
+    /// The two views of the escape by car. Switching one on plays the ending.
+    Object escapeView = Object::create("EscapeCam");
+    Object escapeViewInPractice = Object::create("EscapeCamNoMorvid");
+};
+
+/// Gives "GameController" the day cycle, both ends of day, the respawn and the game overs.
+void buildFlow(House& house);
 
 }  // namespace scenes
