@@ -10,19 +10,25 @@ namespace game {
 struct OpenableKind {
     /// How it keeps from shoving the player while it moves.
     enum class WhileMoving { staysSolid, colliderOff, playerPasses, playerCapsulePasses };
+    enum Habit { closesItself = 1, noObstacleInPractice = 2 };
+    struct Rattle {
+        std::string_view clip;
+        float wait = 0;  ///< Before it can sound again.
+    };
 
     std::string_view openClip, closeClip;
     std::string_view openTag, closedTag;
     float wait;  ///< Seconds from the start of a move until the new tag.
     WhileMoving whileMoving;
-    std::string_view rattleClip = {};
-    float rattleWait = 0;
-    bool closesItself = false;
-    bool noObstacleInPractice = false;
+    Rattle rattle = {};
+    int habits = 0;
+
+    bool has(Habit habit) const { return habits & habit; }
 };
 
 /// A door, drawer or lid. It never decides to move: anyone commands it by playing one of its clips, and its object's
 /// tag is its state, "Untagged" while it moves. Its waits are never cancelled, so of two the later one's tag stands.
+/// The solid collider must be the first that its object carries.
 class Openable : public Behaviour {
 public:
     bool DoorOpen = false;  ///< Open or opening.
@@ -53,6 +59,7 @@ private:
     Sequence timerDoorlocked();
 
     const OpenableKind& kind_;
+    Ref<Animator> animator_;
 };
 
 /// Lets the player through a leaf that is swinging, and makes a leaf at rest solid again to whatever comes near it.

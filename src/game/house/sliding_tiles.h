@@ -7,6 +7,8 @@ namespace game {
 /// A tile that slides into a free cell beside it.
 class plattaflyttas : public Behaviour {
 public:
+    static constexpr float step = 0.5f;
+
     /// Whether the cell is free: up (-z), right (-x), down (+z), left (+x).
     bool Upp = false, H = false, Ner = false, V = false;
     Sound flyttaPlatta;  ///< The scrape.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/house/open_doors.h"
+
+/// The volumes and spare rays that go with the Open button.
+namespace game {
+
+/// Holds one of the dispatcher's window flags for as long as the player stands in its volume.
+template <bool openDoors::*flag>
+class WindowSide : public Behaviour {
+public:
+    Wire<openDoors> player;
+
+    void onTriggerEnter(const Contact& body) override {
+        if (body.hasTag("Player")) (*player).*flag = true;
+    }
+    void onTriggerLeave(const Contact& body) override {
+        if (body.hasTag("Player")) (*player).*flag = false;
+    }
+};
+class CanJumpIn : public WindowSide<&openDoors::canJumpIn> {};
+class CanJumpOut : public WindowSide<&openDoors::canJumpOut> {};
+
+/// Swings the unlatched secret door wide as the player comes up to it.
+class openSecretDoorTrigger : public Behaviour {
+public:
+    Wire<Animator> door;
+    Wire<> doorljud;  ///< The door's sound.
+    Wire<> doorTrigger;
+
+    void onTriggerEnter(const Contact& body) override;
+};
+
+/// Offers a button at things tagged "dooropener". The house has none.
+class SeeDooropener : public Behaviour {
+public:
+    Wire<> yellowRay1, hitDoorButton;
+
+    void onFrame() override;
+};
+
+/// A debugging aid that logs whatever stands in front of an object.
+class seeDoors : public Behaviour {
+public:
+    Wire<> eye;
+    float seeRange = 0;
+
+    void onPhysicsStep() override;
+};
+
+}  // namespace game
