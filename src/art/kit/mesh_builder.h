@@ -82,7 +82,6 @@ private:
     MeshData mesh_;
     Pose pose_;
     Paint paint_;
-    std::uint8_t surface_ = 0;
 };
 
 /// A level ellipse, as a ring for `loft`.

@@ -47,7 +47,6 @@ private:
     struct Playback;
     struct Target;
 
-    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -56,7 +55,8 @@ private:
     void bindTargets(Playback& playback);
     void advance(float elapsed);
     void applyPose();
-    void fireEvents(const Playback& playback, float from, float to);
+    void enlist();
+    void fireEvents(Playback& playback);
 
     std::vector<std::unique_ptr<Playback>> playbacks_;
     std::vector<Target> targets_;

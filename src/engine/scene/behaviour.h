@@ -46,7 +46,7 @@ public:
 
 private:
     friend class Stepper;
-    friend class Object;
+    friend class ObjectStore;
 
     std::vector<RequiredField> requiredFields_;
     bool started_ = false;

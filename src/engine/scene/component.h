@@ -48,6 +48,7 @@ private:
 
     Object object_;
     std::uint64_t serial_ = 0;
+    int classSlot_ = -1;  ///< Place in the store's list of active components of this class.
     bool enabled_ = true;
     bool created_ = false;
     bool running_ = false;

@@ -21,7 +21,8 @@ public:
     Object() = default;
 
     /// A new object, switched on, at `pose` within `parent`.
-    static Object create(std::string_view name, Object parent = {}, const Pose& pose = {});
+    static Object create(std::string_view name, Object parent, const Pose& pose = {});
+    static Object create(std::string_view name) { return create(name, {}); }
     Object addChild(std::string_view name, const Pose& pose = {}) const { return create(name, *this, pose); }
     /// Removes the object and its children at the end of the frame in which `delay` seconds have passed.
     void destroy(float delay = 0) const;
@@ -122,6 +123,7 @@ private:
     friend class ObjectStore;
     friend class Component;
     friend class Sequencer;
+    friend class Template;
     friend class World;
 
     Node* node() const;

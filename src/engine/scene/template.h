@@ -14,7 +14,10 @@ public:
 
     Template() { noteRequiredField(id_, typeid(Template)); }
     /// `build` fills in a root that already has its name and place. It runs later: capture by value.
-    Template(std::string_view name, Build build);
+    Template(std::string_view name, Build build) : Template(name) { define(std::move(build)); }
+    /// A template that can be wired at once, and is given its recipe later in the same load.
+    explicit Template(std::string_view name);
+    void define(Build build) const;
 
     explicit operator bool() const;
     std::string_view name() const;

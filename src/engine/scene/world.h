@@ -57,12 +57,14 @@ public:
     std::uint64_t stateHash() const;
 
 private:
+    enum class Survivors { kept, none };
+
     static std::size_t nextSystemSlot();
     System* systemIn(std::size_t slot) const;
     System& install(std::size_t slot, std::unique_ptr<System> system);
     void tellSystems(void (System::*call)());
     void stepPhysics();
-    void unload();
+    void unload(Survivors survivors);
 
     std::unique_ptr<WorldState> state_;
 };

@@ -1,0 +1,133 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+
+#include "engine/audio/sound_output.h"
+#include "engine/physics/raycast.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float faintest = 0.002f;
+
+/// The share of a sound that gets past what stands between it and the listener. A floor takes more than a wall, so
+/// that the storey can be told by ear.
+float throughWalls(Vec3 listener, Vec3 origin) {
+    constexpr float wall = 0.55f, floor = 0.35f;
+    constexpr float ownBulk = 1.0f;  // A thing does not muffle its own sound.
+    constexpr int mostObstacles = 4;
+
+    const Vec3 direction = normalizedOrZero(origin - listener);
+    const float length = glm::distance(listener, origin) - ownBulk;
+    float share = 1, travelled = 0;
+    for (int i = 0; i < mostObstacles && travelled < length; ++i) {
+        const auto hit = raycast(listener + direction * travelled, direction, length - travelled);
+        if (!hit) break;
+        if (!hit->body) share *= std::abs(hit->normal.y) > 0.7f ? floor : wall;
+        travelled += hit->distance + 0.05f;
+    }
+    return share;
+}
+
+float overDistance(float distance, float fullWithin, float silentBeyond) {
+    if (distance <= fullWithin) return 1;
+    return fullWithin / (0.5f * (fullWithin + distance)) *
+           clamp01((silentBeyond - distance) / (silentBeyond - fullWithin) * 2);
+}
+
+bool loops(const Mixer::Voice& voice) { return voice.isClip && voice.source->loops; }
+
+void releaseChannel(Mixer::Voice& voice, bool cut) {
+    if (voice.channel >= 0 && SoundOutput::current()) SoundOutput::current()->release(voice.channel, cut);
+    voice.channel = -1;
+}
+
+}  // namespace
+
+Mixer::~Mixer() {
+    endVoices([](const Voice&) { return true; });
+}
+
+template <class Predicate>
+void Mixer::endVoices(Predicate&& ends) {
+    std::erase_if(voices_, [&](Voice& voice) {
+        if (!ends(voice)) return false;
+        releaseChannel(voice, true);
+        return true;
+    });
+}
+
+void Mixer::start(Voice voice) {
+    if (!voice.sound) return;
+    if (observer) observer(voice.sound);
+    voices_.push_back(voice);
+}
+
+void Mixer::stop(const AudioSource& source, bool clipOnly) {
+    endVoices([&](const Voice& voice) { return voice.source.component() == &source && (voice.isClip || !clipOnly); });
+}
+
+bool Mixer::isPlaying(const AudioSource& source) const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& voice) { return voice.source.component() == &source; });
+}
+
+void Mixer::sceneUnloaded() {
+    endVoices([](const Voice& voice) { return !voice.source; });
+}
+
+void Mixer::endFrame() {
+    std::erase_if(voices_, [](Voice& voice) {
+        if (loops(voice) || voice.elapsed < voice.sound.data().seconds()) return false;
+        releaseChannel(voice, false);
+        return true;
+    });
+
+    SoundOutput* output = SoundOutput::current();
+    const Pose listener = drawingCamera() ? drawingCamera()->object().pose() : Pose();
+    std::uint64_t turn = frameCount();
+    for (Voice& voice : voices_) {
+        // Walls do not move fast: the voices take turns at the rays.
+        if (output) sound(voice, listener, *output, ++turn % 6 == 0);
+        if (!paused) voice.elapsed += unscaledFrameTime() * (voice.source ? voice.source->pitch : 1);
+    }
+}
+
+void Mixer::sound(Voice& voice, const Pose& listener, SoundOutput& output, bool measureWalls) {
+    static const AudioSource atPoint;
+    const AudioSource& source = voice.source ? *voice.source : atPoint;
+    SoundOutput::Hearing hearing{
+        {}, voice.volume * source.volume() * listenerVolume, source.pitch, loops(voice), paused};
+
+    if (source.positional) {
+        if (voice.source) voice.position = voice.source.position();
+        const Vec3 offset = glm::conjugate(listener.rotation) * (voice.position - listener.position);
+        const float distance = glm::length(offset);
+        hearing.gain *= overDistance(distance, source.fullVolumeWithin, source.silentBeyond);
+        // What sounds from the player's own body would otherwise swing from ear to ear.
+        hearing.direction = distance < 1.5f ? Vec3(0) : offset / distance;
+
+        const bool unmeasured = voice.muffling < 0;
+        if (hearing.gain > faintest && (unmeasured || measureWalls)) {
+            voice.wallsLetThrough = throughWalls(listener.position, voice.position);
+            if (unmeasured) voice.muffling = voice.wallsLetThrough;
+        }
+        if (voice.muffling >= 0) {
+            voice.muffling = blend(voice.muffling, voice.wallsLetThrough, unscaledFrameTime() * 8);
+            hearing.gain *= voice.muffling;
+        }
+    }
+
+    if (hearing.gain <= faintest) {
+        releaseChannel(voice, true);
+    } else if (voice.channel >= 0) {
+        output.update(voice.channel, hearing);
+    } else if (const double length = voice.sound.data().seconds(); length > 0) {
+        voice.channel = output.start(voice.sound, float(std::fmod(voice.elapsed, length)), hearing);
+    }
+}
+
+}  // namespace engine
