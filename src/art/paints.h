@@ -1,0 +1,63 @@
+#pragma once
+
+#include "art/kit/mesh_builder.h"
+
+/// The materials that the whole house shares. Their pictures are nearly colourless, so `tinted` gives any of them
+/// another colour.
+namespace art::paints {
+
+// Wood.
+Paint oak();
+Paint walnut();    ///< Dark and polished: the good furniture.
+Paint mahogany();  ///< Dark red.
+Paint pine();      ///< Pale and bare: kitchen, crates, benches.
+Paint oldWood();   ///< Grey and weathered.
+Paint paintedWood(Color color = rgb(0xcfc8b2));
+Paint planks(Color color = rgb(0x8a6f50));  ///< Upright boards with gaps between them.
+
+// Metal.
+Paint iron();
+Paint steel();
+Paint rust();
+Paint brass();
+Paint copper();
+Paint enamel(Color color = rgb(0xdcd8c6));  ///< Chipped paint on metal: fridge, bath, car.
+
+// Soft things.
+Paint cloth(Color color);
+Paint linen();
+Paint velvet(Color color = rgb(0x74262c));
+Paint ticking();  ///< A mattress's stripes.
+Paint sacking();
+Paint leather(Color color = rgb(0x5e3a26));
+Paint rope();
+Paint paper();
+
+// Small things.
+Paint china();
+Paint darkGlass();  ///< Opaque: bottles, dials.
+Paint wax();
+Paint flame();
+Paint bone();
+Paint rubber();
+Paint soot();  ///< The black of holes and hearths.
+
+// Masonry and ground.
+Paint stone(Color color = rgb(0x8d8b84));  ///< One piece, without joints.
+Paint rubble(Color color = rgb(0x8f8a7e));
+Paint ashlar(Color color = rgb(0x8d8b84));
+Paint brick(Color color = rgb(0x9a5a44));
+Paint plaster(Color color = rgb(0xc4bca8));
+Paint wallTiles(Color color = rgb(0xc5d0c8));
+Paint slates();
+Paint floorboards(Color color = rgb(0x8f6d4a));
+Paint parquet(Color color = rgb(0x96693f));
+Paint chequer(Color color = rgb(0xc9c0aa));
+Paint flagstones(Color color = rgb(0x85827a));
+Paint gravel();
+Paint earth();
+
+enum class Pattern { stripes, damask, sprigs, trellis, stars, ferns };
+Paint wallpaper(Pattern pattern, Color ground, Color figure);
+
+}  // namespace art::paints
