@@ -11,6 +11,13 @@ struct HintTimer {
     bool textTimerOnOff = false;  ///< A hint is showing.
     float textTimer = 0;          ///< For how long it has been.
 
+    /// Shows a hint, beside any that are showing, and starts the time afresh.
+    void showHint(Object text) {
+        text.switchOn();
+        textTimer = 0;
+        textTimerOnOff = true;
+    }
+
     /// Call once a frame. True in the frame in which the time is up: then switch the hints off.
     bool hintTimeIsUp() {
         if (!textTimerOnOff) return false;

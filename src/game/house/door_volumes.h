@@ -1,22 +1,19 @@
 #pragma once
 
 #include "game/house/open_doors.h"
+#include "game/player/player_volume.h"
 
 /// The volumes and spare rays that go with the Open button.
 namespace game {
 
 /// Holds one of the dispatcher's window flags for as long as the player stands in its volume.
 template <bool openDoors::*flag>
-class WindowSide : public Behaviour {
+class WindowSide : public PlayerVolume {
 public:
     Wire<openDoors> player;
 
-    void onTriggerEnter(const Contact& body) override {
-        if (body.hasTag("Player")) (*player).*flag = true;
-    }
-    void onTriggerLeave(const Contact& body) override {
-        if (body.hasTag("Player")) (*player).*flag = false;
-    }
+private:
+    void onPlayer(bool inside) override { (*player).*flag = inside; }
 };
 class CanJumpIn : public WindowSide<&openDoors::canJumpIn> {};
 class CanJumpOut : public WindowSide<&openDoors::canJumpOut> {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/game.h"
+#include "game/player/player_volume.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ public:
 };
 
 /// The pressure plate.
-class tryckplatta : public Behaviour {
+class tryckplatta : public PlayerVolume {
 public:
     Wire<doorSlide> slideDoor, soundHolder;
     Wire<haveObjects> standOnPlatta;
@@ -35,11 +35,9 @@ public:
     void onFrame() override {
         if (ironKlumpOnPlace) slideDoor->plattaTryck = true;
     }
-    void onTriggerEnter(const Contact& body) override { step(body, true); }
-    void onTriggerLeave(const Contact& body) override { step(body, false); }
 
 private:
-    void step(const Contact& body, bool on);
+    void onPlayer(bool on) override;
 };
 
 /// A rotten barrier that gives way when the player walks into it.

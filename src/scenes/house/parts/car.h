@@ -38,10 +38,6 @@ struct Car {
 
     Object garageDoor = Object::create("GarageDoor");
     Object frontSensor = Object::create("CarFrontSensor");  ///< Carries `carFrontSensor`.
-
-    /// Switched on as the car breaks through the wall, the second in practice. They are staged with the car ending.
-    Object escapeView = Object::create("EscapeView");
-    Object escapeViewAlone = Object::create("EscapeViewAlone");
 };
 
 /// Builds the car, the garage door and the wall behind it, and wires the car's buttons.

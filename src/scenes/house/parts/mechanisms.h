@@ -39,7 +39,6 @@ struct Mechanisms {
     Object saunaDoorCarving = Object::create("SaunaDoorBarred");  ///< The obstacle that shuts her in.
     Object saunaBar = Object::create("SaunaBar");                 ///< Carries `bomDestroyTrigger`.
     Object saunaLever = Object::create("SaunaLever");
-    Object saunaSteam = Object::create("SaunaSteam");  ///< Particles, which the lever starts and stops.
     Object saunaNoise = Object::create("SaunaNoise");  ///< A noise maker inside, off until the bar traps her.
 
     Object bookshelf = Object::create("Bookshelf");  ///< Has "BookShelfMove" and "BookShelfClose".
