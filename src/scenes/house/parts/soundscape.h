@@ -7,6 +7,18 @@ namespace scenes {
 using namespace engine;
 
 /// The sound banks, the ambience and the music.
-struct Soundscape {};
+struct Soundscape {
+    Object effects = Object::create("SoundEffects");  ///< Carries soundEffects, and goes where the player goes.
+
+    // Each carries a backgroundSound. One of the three is up at a time; every morning it is the house's.
+    Object house = Object::create("HouseAmbience");
+    Object cellar = Object::create("CellarAmbience");
+    Object yard = Object::create("YardAmbience");
+    /// A backgroundSound with no ambience, always up, for the pause panel's clicks.
+    Object clicks = Object::create("PanelClicks");
+
+    Object music = Object::create("Music");            ///< Off until the first morning, and for good if unwanted.
+    Object teddyMusic = Object::create("TeddyMusic");  ///< Carries fadeUpDownTeddyMusic.
+};
 
 }  // namespace scenes
