@@ -57,6 +57,9 @@ public:
     void onTriggerEnter(const Contact& other) override;
 };
 
+/// What the planks across the attic stairs are called for as long as they are there.
+inline constexpr std::string_view atticPlankNames[] = {"PlankaVind", "PlankaVind2", "PlankaVind3"};
+
 /// Loose planks that come down when she walks into them.
 class stopMorvid : public Behaviour {
 public:

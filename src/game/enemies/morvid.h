@@ -15,6 +15,7 @@ public:
     static constexpr float patrolSpeed = 1.2f;
     static constexpr float patrolClipSpeed = 0.9f;
     static constexpr float arrivalDistance = 4;
+    static constexpr float chaseStoppingDistance = 2;
     static constexpr float saunaHeatSeconds = 15;
     static constexpr float saunaDoorSeconds = 20;
     static constexpr Color calmEyes{0.588f, 0.588f, 0.588f, 0};
@@ -172,8 +173,6 @@ public:
     void onTriggerLeave(const Contact& other) override;
 
 private:
-    void onEnable() override;
-
     // morvid.cpp
     void showMood();
     void takeBearings();
@@ -185,6 +184,8 @@ private:
     void crossFade(std::string_view clip);
     void walkOrIdle();
     void turnTowards(Vec3 point);
+    void lookAt(Vec3 point);
+    bool isFree() const { return !morvidLookUnderBed && !isKnockedOut(); }
 
     // morvid_patrol.cpp
     void guardAgainstSticking();
@@ -197,6 +198,7 @@ private:
     void drawNumber();
     Object drawnWaypoint() const;
     void newNav();
+    void moveOn();
     Sequence cleaning();
     Sequence dropBearTrap();
 
@@ -213,12 +215,17 @@ private:
     void forceLockedDoor(Object door);
     void pushBarredDoor();
     void openWardrobe(Object door);
+    void leaveDoor();
     void stopAtDoor();
+    void haltAtDoor();
     void waitAtDoor();
     void giveUpOnDoor();
     void resumeWalking();
 
     // morvid_capture.cpp
+    bool isPlayerInHidingPlace() const {
+        return playerHidingUnderBed || playerHidingInCoffin || playerHidingInCoffinBackyard || playerHidingInCar;
+    }
     void catchIfInReach();
     void checkHidingPlaces();
     void lookUnderBed();
@@ -232,6 +239,8 @@ private:
 
     // morvid_knockout.cpp
     void reactToHit();
+    void recover();
+    void stagger();
     void sweat();
     void relockSaunaDoor();
     Sequence morvidHitByArrow();
@@ -239,8 +248,8 @@ private:
     void morvidHitByCar();
     void collapse(bool shot);
 
-    Sequence::Started staggering_;
-    bool ragdollOwed_ = false;
+    bool haltedByDoor_ = false;
+    bool wasKnockedOut_ = false;
 };
 
 }  // namespace game

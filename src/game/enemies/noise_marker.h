@@ -18,5 +18,7 @@ enum class HandOver {
 };
 
 HandOver handOver(const Template& markerTemplate, const Pose& where);
+/// Removes an old marker after half a second.
+Sequence removeReplaced();
 
 }  // namespace game::marker

@@ -88,7 +88,8 @@ private:
     void chase();
     void look();
     void openDoors();
-    void waitToOpen(Object door, std::string_view clip, float& timeLeft, bool restartsTimer);
+    /// Returns whether the wait is over.
+    bool waitToOpen(Object door, std::string_view clip, float& timeLeft, bool restartsTimer);
     void faceUnseenPlayer();
     Sequence attackPlayer();
     Sequence stopfollowPlayer();

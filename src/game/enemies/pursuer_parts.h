@@ -76,13 +76,10 @@ public:
 /// Marks a figure that walks by itself.
 class NPCMovement : public Behaviour {};
 
-/// For developers: keeps the corners of the way to `target`, for a debug view to draw.
+/// Names the end of a path for an editor to draw. It does nothing in play.
 class CalculatePathTest : public Behaviour {
 public:
-    Wire<> target;
-    std::vector<Vec3> path;
-
-    void onFrame() override;
+    Object target;
 };
 
 }  // namespace game

@@ -37,9 +37,6 @@ public:
     Wire<EnemyAIMorvid> morvid;
 
     void onTriggerEnter(const Contact& other) override;
-
-private:
-    Sequence vanish();
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/renderer.h"
+#include "engine/render/material.h"
 #include "game/common/game.h"
 
 namespace game {
@@ -14,7 +14,7 @@ public:
     Wire<> ombrelise;
     Object teddyTexture;  ///< The teddy that is fading.
     Ref<Renderer> rend;
-    Shader shader1;
+    Shading shader1 = Shading::solid;
     bool fadeDown = false;
 
     void onStart() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/game.h"
+#include "game/common/touch_button.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ private:
 };
 
 /// The button that is held to open a trap.
-class removeBeartrap : public Behaviour {
+class removeBeartrap : public HoldButton {
 public:
     Wire<ScreenImage> removeBar;
     bool PressButton = false;
@@ -38,16 +39,20 @@ public:
 
     void onStart() override;
     void onFrame() override;
+
+private:
+    void onHold(bool held) override { rayHolder->destroyTrap = PressButton = held; }
 };
 
 /// A picture of a trap that snaps shut, once, when it is tapped.
-class clickBeartrapMenu : public Behaviour {
+class clickBeartrapMenu : public TouchBeginButton {
 public:
     Wire<> beartrapOpen, beartrapClose;
     Wire<class ButtonClicks> SoundHolder;
     bool beartrapOK = false;  ///< Already tapped.
 
-    void onFrame() override;
+private:
+    void onPress() override;
 };
 
 }  // namespace game

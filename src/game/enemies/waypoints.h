@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+
+#include "game/common/game.h"
+
+namespace game {
+
+/// Fills the list with the objects named "Nav1", "Nav2" and so on.
+inline void findWaypoints(std::span<Object> waypoints) {
+    for (std::size_t i = 0; i < waypoints.size(); ++i) waypoints[i] = findNamed(fmt::format("Nav{}", i + 1));
+}
+
+}  // namespace game
