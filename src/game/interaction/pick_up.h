@@ -9,6 +9,7 @@ namespace game {
 class EnemyAIMorvid;
 class openDoors;
 class soundEffects;
+struct Target;
 
 /// The player's eye and hand: offers whatever the view rests on, carries one item, and uses it on its targets.
 /// Other components make their requests by raising its flags.
@@ -51,33 +52,32 @@ public:
     void onStart() override { layerMask = ~layerMask; }
     void onFrame() override;
 
-private:
-    friend class Targets;
-
-    // The view and the prompts.
-    void look();
-    void offer() const { switchOn(pickUpButton, mittenRing); }
-    void hidePrompts() const;
-    bool takePress() { return std::exchange(PickUp, false); }
+    // What the targets' actions are made of: see targets.h.
     void play(Sound sound) const;
-
-    // Hints.
-    void replaceHint(Hint hint, std::span<const Hint> spared);
+    /// Takes the item out of the hand without putting it anywhere.
+    void useUp(Item item);
+    /// Shows a hint for the full time, in place of those that are showing.
+    void replaceHint(Hint hint, std::span<const Hint> spared = {});
+    /// Shows a hint beside those that are showing, until they go.
     void addHint(Hint hint);
-    void runHintTimer();
 
-    // The hand.
+private:
+    void look();
+    void hidePrompts() const;
+    void hideHints() const;
+    void aimAtTarget(const Target& target, Object found);
+
     void aimAtItem(Item item, Object found);
     void take(Item item, Object found);
-    void arriveInHand(Item item);
+    void noteArrival(Item item);
     void loadDart(Object found);
     void loadShell(Object found);
     void showShotgun(bool loaded) const;
-    void finishTaking(Item item, Object found) const;
+    void clearAway(Item item, Object found) const;
     void release(Item item, Object point);
-    void useUp(Item item);
     void drop();
     void placePlank();
+    void finishRequest();
 };
 
 }  // namespace game

@@ -20,6 +20,9 @@ public:
     void onTriggerLeave(const Contact& other) override;
 
 private:
+    /// Laying the plank switches this volume off, which must not leave the hint on the screen.
+    void onDisable() override { text.switchOff(); }
+
     void highlight(bool on);
     Sequence textTimer();
 };

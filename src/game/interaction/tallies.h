@@ -19,10 +19,10 @@ public:
     void onFrame() override;
 };
 
-/// Logs a particle's hit on a vase.
+/// Ends its emitter's particles where they hit something, and logs a hit on a vase.
 class particleCollider : public Behaviour {
 public:
-    void onParticleHit(Object other) const;
+    void onStart() override;
 };
 
 /// Shows how many of eight books have been found, and a sign when all have.

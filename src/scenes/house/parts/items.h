@@ -26,13 +26,9 @@ struct Items {
     Object pictureFrame = Object::create("PictureFrame");  ///< Off at first.
     Object teddyHome = Object::create("TeddyHome");        ///< A point: a "Teddy" starts the game there.
 
-    Object hand = Object::create("Hand");  ///< Holds the models of the carried items, and follows the view.
-
     Object exitDoor = Object::create("ExitDoor");
     Object guillotine = Object::create("Guillotine");  ///< Has "giljotinOn".
     Object playhouseDoor = Object::create("PlayhouseDoor");
-
-    Object foodPlate = Object::create("FoodPlate");  ///< In the spider's loft; it stands on the floor.
 };
 
 /// Fills in `Items::looseItems`. Call it before any area is built.
