@@ -11,6 +11,7 @@ Paint pine() { return oak().tinted(rgb(0xbd9a68)); }
 Paint oldWood() { return oak().tinted(rgb(0x857a6a)); }
 Paint paintedWood(Color color) { return {surfaces::wornPaint(), color, 3}; }
 Paint planks(Color color) { return {surfaces::planks(), color, 4}; }
+Paint panelling(Color color) { return {surfaces::panelling(), color, panellingHeight}; }
 
 Paint iron() { return {surfaces::mottle(), rgb(0x4a4b50), 1.5f}; }
 Paint steel() { return iron().tinted(rgb(0xa2a8ae)); }

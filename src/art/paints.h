@@ -14,6 +14,8 @@ Paint pine();      ///< Pale and bare: kitchen, crates, benches.
 Paint oldWood();   ///< Grey and weathered.
 Paint paintedWood(Color color = rgb(0xcfc8b2));
 Paint planks(Color color = rgb(0x8a6f50));  ///< Upright boards with gaps between them.
+Paint panelling(Color color);  ///< One row of raised panels, `panellingHeight` high.
+inline constexpr float panellingHeight = 1.6f;
 
 // Metal.
 Paint iron();

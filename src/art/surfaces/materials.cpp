@@ -42,6 +42,18 @@ Texture parquet() {
     });
 }
 
+Texture panelling() {
+    return makeSurface("panelling", [](Vec2 uv) {
+        const Vec2 center{0.5f, 0.58f}, half{0.37f, 0.26f}, fromCenter = uv - center;
+        const float inset = -toBox(uv, center, half);
+        // The bevel is painted as if lit from above.
+        const bool level = std::abs(fromCenter.y) - half.y > std::abs(fromCenter.x) - half.x;
+        const float bevel = !level ? 0.8f : fromCenter.y > 0 ? 0.58f : 1.12f;
+        const float relief = inset < 0 ? 1 : inset < 0.012f ? 0.45f : inset < 0.06f ? bevel : 0.94f;
+        return grey(blend(0.9f, figure(uv, 4), 0.7f) * relief);
+    });
+}
+
 Texture wornPaint() {
     return makeSurface("worn paint", [](Vec2 uv) {
         const float coat = 0.84f + 0.11f * fractalNoise(uv, {3, 3}, 3, 2) + 0.05f * smoothNoise(uv, {60, 4}, 3);

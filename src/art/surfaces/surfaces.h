@@ -8,6 +8,7 @@ namespace art::surfaces {
 Texture grain();
 Texture planks();
 Texture parquet();
+Texture panelling();
 Texture wornPaint();
 Texture mottle();
 Texture rust();

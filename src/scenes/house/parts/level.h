@@ -6,7 +6,11 @@ namespace scenes {
 
 using namespace engine;
 
-/// The shell and what others hang on it.
-struct Level {};
+/// The shell and all that is fixed in it. The waypoints and "ObjectResetPoint" are found by their names.
+struct Level {
+    Object root = Object::create("Level");
+};
+
+void buildLevel(const Level& level);
 
 }  // namespace scenes

@@ -55,7 +55,7 @@ inline constexpr Room shedFoot{"shed foot", cellarY, 22, 26, -16.25f, -7};
 
 // Out of doors.
 inline constexpr Room yard{"yard", groundY, -16, 14, -18, 0, 20};
-inline constexpr Room woodshed{"woodshed", groundY, 14, 26, -20, -6.75f, 7};
+inline constexpr Room woodshed{"woodshed", groundY, 14, 26, -20, -7, 7};
 inline constexpr Room lane{"lane", cellarY, -23, -7, 28.5f, 62, 26};  ///< Where the car breaks out to.
 
 inline constexpr std::array rooms{

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/house/shell/shell.h"
+
+namespace scenes::rooms {
+
+/// Lines, furnishes and lights every room.
+void furnishAll(Object parent);
+
+}  // namespace scenes::rooms

@@ -1,0 +1,46 @@
+#include "art/building/windows.h"
+
+#include "engine/render/lighting.h"
+#include "scenes/house/shell/shell.h"
+
+namespace scenes::shell {
+
+namespace {
+
+constexpr Color moonlight = rgb(0x9dbcf0);
+
+Pose middleOf(const Wall& wall, const WallHole& hole) { return wall.pose * at({hole.center(), 0}); }
+
+/// A whole number that differs from window to window.
+int variantAt(Vec3 position) { return int(std::abs(position.x * 1.7f + position.y + position.z * 2.3f)); }
+
+void letTheNightIn(const Pose& window, Vec2 size) {
+    addLight({.position = window.apply({0, 0, 1.2f}), .color = moonlight, .intensity = 0.13f * size.y, .range = 10, .softness = 0.8f});
+    // The moon itself shines into the south front. Elsewhere a patch of bright sky stands in for it.
+    if ((window.rotation * axis::forward).z > 0.5f) return;
+    const Vec3 sky = window.apply({1, 4.2f, -5.5f});
+    addLight({.kind = Light::Kind::spot, .position = sky, .direction = glm::normalize(window.position - sky),
+              .color = moonlight, .intensity = 1.6f, .range = 36, .softness = 0.1f, .coneDegrees = 36});
+}
+
+}  // namespace
+
+void glazeFromInside(Object parent, const Wall& wall, const std::optional<art::Paint>& curtains) {
+    for (const WallHole& hole : wall.holes) {
+        if (hole.kind != WallHole::Kind::window) continue;
+        const Pose window = middleOf(wall, hole);
+        addFixed(parent, art::sash(hole.size(), art::nightView(variantAt(window.position))), window);
+        if (curtains) addFixed(parent, art::curtains(hole.size(), *curtains), window);
+        letTheNightIn(window, hole.size());
+    }
+}
+
+void glazeFromOutside(Object parent, const Wall& wall, float from, float to) {
+    for (const WallHole& hole : wall.holes) {
+        if (hole.kind != WallHole::Kind::window || hole.min.y < from || hole.min.y > to) continue;
+        const Pose window = middleOf(wall, hole);
+        addFixed(parent, art::sash(hole.size(), art::roomView(variantAt(window.position) % 3 != 0)), window);
+    }
+}
+
+}  // namespace scenes::shell
