@@ -3,9 +3,10 @@
 namespace scenes {
 
 void buildHouse() {
-    [[maybe_unused]] House house;
+    House house;
 
     // The shell, then each room's fixed furniture.
+    buildLevel(house.level);
 
     // The screen's controls. They come before the player, so that a press is served in the frame it is made.
 

@@ -4,6 +4,8 @@
 
 namespace scenes::rooms {
 
+using namespace engine;
+
 /// Lines, furnishes and lights every room.
 void furnishAll(Object parent);
 
