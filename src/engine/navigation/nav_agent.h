@@ -42,6 +42,13 @@ protected:
 private:
     friend class Navigation;
     void step();
+    void findFooting();
+    void plan();
+    float remainingDistance() const;
+    Vec3 pointAhead(float distance) const;
+    bool isHeld(float stride) const;
+    void walk(float stride);
+    void turnTowards(Vec3 point);
 
     std::unique_ptr<AgentRoute> route_;
     Vec3 velocity_{0};

@@ -22,6 +22,7 @@ public:
 
     Vec3 center() const { return center_; }
     Vec3 size() const { return size_; }
+    Bounds box() const { return {center_ - size_ / 2.0f, center_ + size_ / 2.0f}; }
     bool isCarving() const { return carving_; }
     void setCarving(bool carve);
     bool stopsAgents() const { return kind_ != dormant && !carving_; }

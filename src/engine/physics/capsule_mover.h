@@ -25,6 +25,7 @@ public:
     Vec3 velocity() const { return velocity_; }
 
 private:
+    std::vector<ColliderState*> nearby_;
     Vec3 velocity_{0};
     bool grounded_ = false;
 };

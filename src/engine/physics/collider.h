@@ -125,6 +125,7 @@ private:
 };
 
 /// Lets two colliders pass through each other for as long as both exist. Trigger events are not affected.
+/// The colliders of a free body act as one in this, except towards a CapsuleMover's own moves.
 void ignoreCollisions(Collider& a, Collider& b, bool ignore = true);
 
 }  // namespace engine

@@ -9,4 +9,9 @@ namespace engine {
 /// above the object was at the frame's own moment between the last two steps. Zero for everything else.
 Vec3 stepSmoothing(Object object);
 
+/// For the engine's movers: the object has come to where it is from `from` in this physics step.
+void noteStepMove(Object object, Vec3 from);
+/// For the physics system: the step's moves are complete.
+void publishStepMoves();
+
 }  // namespace engine

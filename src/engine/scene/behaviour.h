@@ -39,10 +39,13 @@ public:
 
     // The calls below reach every behaviour of an active object, enabled or not.
     virtual void onTriggerEnter(const Contact&) {}
-    virtual void onTriggerStay(const Contact&) {}
+    virtual void onTriggerStay(const Contact&) { heedsTriggerStay_ = false; }
     virtual void onTriggerLeave(const Contact&) {}
     virtual void onMoverHit(const MoverHit&) {}
     virtual void onSceneLoaded(int /*buildIndex*/) {}
+
+    /// False once it has turned out not to override `onTriggerStay`.
+    bool heedsTriggerStay() const { return heedsTriggerStay_; }
 
 private:
     friend class Stepper;
@@ -50,6 +53,7 @@ private:
 
     std::vector<RequiredField> requiredFields_;
     bool started_ = false;
+    bool heedsTriggerStay_ = true;
     std::uint8_t unusedSteps_ = 0, listedSteps_ = 0;
 };
 

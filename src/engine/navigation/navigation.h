@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/navigation/nav_surface.h"
+#include "engine/navigation/path_finder.h"
+#include "engine/scene/system.h"
+
+namespace engine {
+
+class NavAgent;
+class NavObstacle;
+
+/// The navigation system: the scene's mesh, what is carved out of it, and the agents on it.
+class Navigation : public System {
+public:
+    /// The mesh is fetched when the scene has loaded, or else before the next step.
+    void use(const NavSurface& surface) { awaited_ = surface.object(); }
+    void add(NavAgent& agent);
+    void remove(NavAgent& agent);
+    void add(NavObstacle& obstacle);
+    void remove(NavObstacle& obstacle);
+    void noteCarvingChanged() { carvingIsStale_ = true; }
+
+    /// Empty in a world without a NavSurface.
+    const NavMesh& mesh() const { return mesh_; }
+    /// Changes whenever the mesh or what is carved out of it does.
+    std::uint64_t revision() const { return revision_; }
+    /// A walker that stands in a carved place is led out of it first.
+    void findPath(NavMesh::Spot start, Vec3 goal, NavPath& path);
+    /// Whether feet going straight from `from` to `to` would enter a plain obstacle.
+    bool isBarred(Vec3 from, Vec3 to) const;
+
+    void stepAgents() override;
+    void sceneLoaded() override { fetchMesh(); }
+    void sceneUnloaded() override;
+
+private:
+    struct Cut {
+        Object holder;
+        const NavObstacle* obstacle;  ///< Valid while its holder is.
+        std::vector<int> polygons;
+    };
+
+    void fetchMesh();
+    void findCuts();
+    void carve();
+
+    Object awaited_;
+    WalkerSize walker_;
+    NavMesh mesh_;
+    PathFinder finder_;
+    std::vector<Cut> cuts_;
+    std::vector<int> closed_;
+    bool carvingIsStale_ = false;
+    std::uint64_t revision_ = 1;
+
+    std::vector<NavAgent*> agents_;
+    std::vector<NavObstacle*> obstacles_;
+};
+
+Navigation& navigation();
+
+}  // namespace engine
