@@ -106,8 +106,9 @@ NavMesh NavMesh::fromBytes(const BlobData& bytes) {
     if (!polygonBytes || !groundBytes || bytes.size() != sizeof counts + polygonBytes + groundBytes) return {};
 
     NavMesh mesh{std::vector<Polygon>(counts[0]), std::vector<Triangle>(counts[1])};
-    std::memcpy(mesh.polygons.data(), bytes.data() + sizeof counts, std::size_t(polygonBytes));
-    std::memcpy(mesh.ground.data(), bytes.data() + sizeof counts + polygonBytes, std::size_t(groundBytes));
+    std::memcpy(static_cast<void*>(mesh.polygons.data()), bytes.data() + sizeof counts, std::size_t(polygonBytes));
+    std::memcpy(static_cast<void*>(mesh.ground.data()), bytes.data() + sizeof counts + polygonBytes,
+                std::size_t(groundBytes));
     for (const Polygon& polygon : mesh.polygons)
         if (!isSound(polygon, mesh)) return {};
     return mesh;
