@@ -101,7 +101,7 @@ void BearTrap::holdPlayer() {
 
     footstepScriptHolder->stopwalk();
     Ref<CapsuleMover>(player)->setHeight(trappedHeight);
-    playerHead.setLocalPosition({0, playerCrawl::standing.HEAD, 0});
+    playerHead.setLocalPosition({0, playerCrawl::standing.headHeight, 0});
     crawlButton->PlayerHukarSig = false;
     player->setSpeeds(0, 0, 0);
     switchOff(joystick, crawlButtonParent, allBedButtons);

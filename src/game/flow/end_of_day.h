@@ -32,7 +32,7 @@ public:
     Wire<> PlayerStartPos, MorvidStartPos;
     Wire<openDoors> DoorHolder;
     Wire<pickUp> PickUpHolder;
-    Wire<> joystick, crouchButton, optionButton, dropButtonHolder, shootButtonHolder;
+    Wire<> joystick, crouchButton, optionButton, dropButtonHolder, shootButtonHolder, shootGunButtonHolder;
     Wire<ScreenPicture> joystickTexture, joystickRingTexture;
     Wire<> mittPrick;  ///< The dot at the centre of the view.
     std::array<Wire<HideButton>, 3> bedButtons;

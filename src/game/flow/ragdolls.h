@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/renderer.h"
+#include "engine/render/material.h"
 #include "game/common/game.h"
 
 namespace game {
@@ -12,7 +12,7 @@ class FadingRagdoll : public Behaviour {
 public:
     Ref<morvidRestart> gameController;
     bool ragdollFade = true;  ///< It is fading. A template that is to lie still first stores false.
-    Shader shader2{};         ///< The see-through shader that it fades with.
+    Shading shader2{};        ///< The see-through shader that it fades with.
     Wire<Renderer> rend;
     Wire<Renderer> ragdollTexture, Hair;               ///< These fade,
     Wire<> leg1Texture, leg2Texture, Eyes, Tand, Bat;  ///< and these vanish at once. Tand: teeth.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/game.h"
+#include "game/common/touch_button.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ class FPSControllerNEW;
 class soundEffects;
 
 /// The crouch button.
-class playerCrawl : public Behaviour {
+class playerCrawl : public TouchEndButton {
 public:
     struct Posture {
         float height;      ///< Of the capsule.
@@ -28,6 +28,7 @@ public:
     void onFrame() override;
 
 private:
+    void onPress() override { PlayerHukarSig ? standUp() : crouch(); }
     void crouch();
     void takePosture(const Posture& posture, bool crouching);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/game.h"
+#include "game/common/touch_button.h"
 
 namespace game {
 
@@ -8,15 +8,15 @@ class EnemyAIMorvid;
 class soundEffects;
 
 /// The button that takes the player into a bed's or a coffin's fixed view, and out again.
-class HideButton : public Behaviour {
+class HideButton : public TouchEndButton {
 public:
     /// What differs from one hiding place to the next.
     struct Place {
         float viewYaw, exitYaw;
         bool EnemyAIMorvid::*inKindOfPlace;
         bool EnemyAIMorvid::*inThisPlace;
-        void (soundEffects::*hideSound)();
-        void (soundEffects::*leaveSound)();
+        void (soundEffects::*hideSound)() const;
+        void (soundEffects::*leaveSound)() const;
     };
 
     bool PlayerHiding = false;
@@ -41,6 +41,9 @@ protected:
 
 private:
     virtual void showView(bool /*hiding*/) {}
+    void onPress() override { PlayerHiding ? leave() : hide(); }
+    void hide();
+    void leave();
     void setHiding(bool hiding);
 
     Place place_{};

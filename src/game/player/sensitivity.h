@@ -25,7 +25,7 @@ public:
 class SensitivitySlider : public Behaviour {
 public:
     float hSliderValue = 0;
-    GuiStyle style, style1;  ///< The track and the thumb.
+    gui::Style style, style1;  ///< The track and the thumb.
     Wire<saveSensitivityData> savedValue;
 
     void onStart() override;

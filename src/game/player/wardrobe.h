@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/touch_button.h"
 #include "game/player/player_volume.h"
 
 /// The walk-in wardrobe (garderob). V is its left door and H its right.
@@ -51,6 +52,15 @@ public:
     Wire<Animator> gardeDoorV;
 
     void onFrame() override;
+};
+
+/// Pushes the doors open from within, so that nobody is shut in for good.
+class WardrobeButton : public TouchBeginButton {
+public:
+    Wire<Animator> doorV;
+
+protected:
+    void onPress() override;
 };
 
 }  // namespace game

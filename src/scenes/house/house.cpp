@@ -11,6 +11,7 @@ void buildHouse() {
     // The screen's controls. They come before the player, so that a press is served in the frame it is made.
 
     // The player and the hiding places.
+    buildPlayer(house);
 
     // Doors, drawers, levers and the car.
 
@@ -21,6 +22,7 @@ void buildHouse() {
     // Loose furnishings and sound.
 
     // The day cycle.
+    buildFlow(house);
 }
 
 }  // namespace scenes

@@ -2,6 +2,10 @@
 
 #include "engine/scene/template.h"
 
+namespace game {
+class PlayerFreezer;
+}
+
 namespace scenes {
 
 using namespace engine;
@@ -16,6 +20,9 @@ struct Flow {
     Object escapeView = Object::create("EscapeCam");
     Object escapeViewInPractice = Object::create("EscapeCamNoMorvid");
 };
+
+/// Wires what a capture and the exit door have in common.
+void wireFreezer(const House& house, game::PlayerFreezer& freezer);
 
 /// Gives "GameController" the day cycle, both ends of day, the respawn and the game overs.
 void buildFlow(House& house);

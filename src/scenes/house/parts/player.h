@@ -31,8 +31,7 @@ struct PlayerRig {
     /// The capsule, with its origin at its centre. Carries FPSControllerNEW, playerCaught and pickUp.
     Object body = Object::create("Player");
     Object head = Object::create("CameraShakeAnim");  ///< Sets the eye's height and pitch.
-    Object headBob = Object::create("HeadBob");       ///< Its Animator has the head-bob clips.
-    /// Carries the Camera, Footsteps, the look control, and an Animator with "PlayerDie" and "playerHurt".
+    /// Carries the Camera, Footsteps, the look control, and an Animator: head-bobs, "PlayerDie", "playerHurt".
     Object camera = Object::create("Main Camera");
     Object recoil = Object::create("Recoil");  ///< Its Animator has "shootGun".
     Object ray = Object::create("SeeRay");     ///< At the eye, looking where it looks: the origin of all view rays.

@@ -19,6 +19,10 @@ struct Soundscape {
 
     Object music = Object::create("Music");            ///< Off until the first morning, and for good if unwanted.
     Object teddyMusic = Object::create("TeddyMusic");  ///< Carries fadeUpDownTeddyMusic.
+
+    /// The two sets of creaking boards; the day cycle switches one on.
+    Object creakingBoards = Object::create("KnarrandeGolv").switchOff();
+    Object creakingBoardsOnExtreme = Object::create("KnarrandeGolvExtreme").switchOff();
 };
 
 }  // namespace scenes

@@ -1,0 +1,12 @@
+#include "scenes/house/flow/builders.h"
+
+namespace scenes {
+
+void buildFlow(House& house) {
+    buildDayCycle(house);
+    buildCapture(house);
+    buildEndsOfDay(house);
+    buildRespawn(house);
+}
+
+}  // namespace scenes
