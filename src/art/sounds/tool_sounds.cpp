@@ -23,7 +23,7 @@ Wave blast(double seconds, double hertz) {
 }  // namespace
 
 Sound pickUp() {
-    return makeSound("pick up", 0.35, [] { return rustle(0.22, 8).add(knock(520), 0.15); });
+    return makeSound("pick up", 0.35, [] { return Wave().add(rustle(0.22, 8)).add(knock(520), 0.4); });
 }
 
 Sound pickUpKey() {

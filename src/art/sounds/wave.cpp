@@ -77,7 +77,7 @@ Wave& Wave::resonate(const std::vector<Mode>& modes) {
             rung.samples[i] += float(last);
         }
     }
-    return *this = std::move(rung);
+    return *this = Wave().add(rung);
 }
 
 Wave& Wave::shape(const Curve& loudness) {

@@ -42,7 +42,7 @@ public:
     Wave& lowPass(const Curve& hertz, double sharpness = 0.7);
     Wave& bandPass(const Curve& hertz, double sharpness = 1.5);
     Wave& highPass(const Curve& hertz);
-    /// What a body with these modes gives back when this wave shakes it.
+    /// What a body with these modes gives back when this wave shakes it, with its peak at 1.
     Wave& resonate(const std::vector<Mode>& modes);
 
     Wave& shape(const Curve& loudness);
