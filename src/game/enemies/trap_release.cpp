@@ -6,6 +6,7 @@
 #include "engine/ui/screen_image.h"
 #include "engine/ui/screen_picture.h"
 #include "game/frontend/sound_banks.h"
+#include "game/player/crouch.h"
 #include "game/player/movement.h"
 
 namespace game {
@@ -37,9 +38,8 @@ void seeBearTrap::offerButton(bool offered) {
 void seeBearTrap::release(Object trap) {
     removeBar->setFillAmount(0);
     trap.destroy();
-    player->forwardSpeed = player->sidestepSpeed = 5;
-    player->backwardSpeed = 4;
-    Ref<CapsuleMover>(player)->setHeight(2.76f);
+    player->setStandingSpeeds();
+    Ref<CapsuleMover>(player)->setHeight(playerCrawl::standing.height);
     switchOn(joystick, crawlButton, allBedButtons);
     offerButton(false);
     own<AudioSource>()->playOnce(removeBeartrapSound);

@@ -13,7 +13,7 @@ struct Cast {
     /// The `spawnObject` of everything that makes a noise.
     Template noiseMarker{"TempNavObjects", [](Object root) { root.setTag("noiseobject"); }};
     /// An unseen body that drops to the floor and calls her there (`noiceObjectFalls`): for shots and alarms.
-    Template fallingNoise = fallingNoiseTemplate(noiseMarker);
+    Template fallingNoise{"FallingNoise"};
 
     /// Her root, at her feet: `EnemyAIMorvid` and her NavAgent.
     Object morvid = Object::create("MorvidParent");
@@ -23,8 +23,10 @@ struct Cast {
     Object morvidFigure = Object::create("MorvidFigure");
     /// Her Collider, tagged "morvid", on a kinematic body.
     Object morvidCollider = Object::create("MorvidCollider");
-    /// `EnemyEye`, at the height of her face: the point for a caught player to look at.
+    /// `EnemyEye`. It is within the body, and does not sway with her head.
     Object morvidEye = Object::create("MorvidEyes");
+    /// Between her eyes, and moving with her head: the point for a caught player to look at.
+    Object morvidFace = Object::create("MorvidFace");
     /// The Renderer whose colour is that of her eyes.
     Object morvidEyeColor = Object::create("MorvidEyeColor");
 
@@ -61,9 +63,6 @@ struct Cast {
     /// `teddyInVagga`.
     Object teddyPlace = Object::create("TeddyPlace");
     Object ombrelise = Object::create("Ombrelise");
-
-private:
-    static Template fallingNoiseTemplate(Template marker);
 };
 
 void buildCast(House& house);
