@@ -37,7 +37,8 @@ Pixel toPixel(Color color) {
 
 template <class Data>
 Asset<Data> Asset<Data>::declare(std::string_view name, Recipe recipe) {
-    if (const auto* source = AssetSource<Data>::current; source && !source->contains(name))
+    if (const auto* source = AssetSource<Data>::current;
+        source && !source->contains(name) && !name.starts_with(runTimePrefix))
         reportLoadFault(fmt::format("the asset pack has no \"{}\"", name));
     if (const Asset known = named(name)) return known;
 

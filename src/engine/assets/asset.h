@@ -11,6 +11,9 @@
 
 namespace engine {
 
+/// Starts the name of an asset that is made in play, and so is never packed.
+inline constexpr std::string_view runTimePrefix = "run-time/";
+
 /// A handle to a named picture, mesh or sound. As a field of a Behaviour it is required, like a Wire.
 ///
 /// Art code declares each asset together with the recipe that makes it. The baker runs the recipes and packs the

@@ -33,8 +33,11 @@ public:
     ViewRay rayThrough(Vec2 screenPoint) const;
 
 private:
+    friend Camera* drawingCamera();
+
     void onEnable() override;
-    void onDisable() override;
+
+    std::uint64_t turn_ = 0;  ///< Higher for a camera that was switched on later.
 };
 
 /// The camera that draws, which is also the listener. Null if none is running.

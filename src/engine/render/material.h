@@ -26,7 +26,7 @@ struct Material {
     /// Multiplies the mesh's colours, glowing ones too. Channels are clamped to 0..1 when drawn.
     Color color;
     /// If set, it is shown in place of every surface of the mesh.
-    Texture texture = Texture::named({});
+    Texture texture;
     /// Added to the mesh's texture coordinates.
     Vec2 textureOffset{0};
     /// Lower queues are drawn first. Without one, the shader decides: solid or transparent.

@@ -52,7 +52,7 @@ public:
 
 private:
     void onEnable() override;
-    void onDisable() override;
+    void onDisable() override { alive_.clear(); }
     void emit();
 
     std::vector<Particle> alive_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
+#include "engine/render/render_types.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -19,8 +20,7 @@ enum class Mobility : std::uint8_t {
 ///     ghost.add<Renderer>(art::veil()).material.shader = Shading::transparent;
 class Renderer : public Component {
 public:
-    explicit Renderer(Mesh shape = Mesh::named({}), Mobility mobility = Mobility::moving)
-        : mesh(shape), mobility(mobility) {}
+    explicit Renderer(Mesh shape = {}, Mobility mobility = Mobility::moving);
 
     Mesh mesh;
     Mobility mobility;
@@ -37,13 +37,23 @@ public:
     Bounds worldBounds() const;
 
 private:
+    friend class MeshPass;
     friend class Stage;
 
-    void onEnable() override;
-    void onDisable() override;
-    void onMoved() override;
+    /// What follows from where it stands. It is worked out when drawing, and kept until the object moves.
+    struct Placement {
+        std::uint64_t stageRevision = 0;
+        std::uint32_t meshId = 0;
+        Bounds bounds;
+        RoomSet rooms;
+        std::optional<LightCube> light;
+    };
 
-    int slot_ = -1;
+    void onEnable() override { onMoved(); }
+    void onMoved() override { placement_.stageRevision = 0; }
+
+    Placement placement_;
+    bool inScenery_ = false;
 };
 
 /// A soft dark patch on the floor under something that moves. It lies level, `drop` below its object.
