@@ -3,10 +3,22 @@
 #include <optional>
 
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/step_smoothing.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
+namespace {
+
+/// The mesh only approximates the height of a stair; the fixed colliders know it.
+float groundUnder(Vec3 onMesh) {
+    constexpr float tolerance = 0.6f;
+    auto ground = physics().castRay(onMesh + axis::up * tolerance, axis::down, 2 * tolerance,
+                                    [](const ColliderState& collider) { return !collider.mobile; });
+    return ground ? ground->point.y : onMesh.y;
+}
+
+}  // namespace
 
 struct AgentRoute {
     std::optional<Vec3> destination;
@@ -139,7 +151,7 @@ void NavAgent::walk(float stride) {
         const NavMesh& mesh = navigation().mesh();
         point.y = before.y;
         if (!mesh.polygon(route.feet.polygon).covers(point)) route.feet.polygon = mesh.nearest(point).polygon;
-        point.y = mesh.nearestPointOn(route.feet.polygon, point).y;
+        point.y = groundUnder(mesh.nearestPointOn(route.feet.polygon, point));
     }
     route.feet.point = point;
     velocity_ = (point - before) / physicsStep;

@@ -13,10 +13,12 @@ constexpr float abyss = -500;
 
 btVector3 limited(const btVector3& v, float limit) { return v.length2() > limit * limit ? v.normalized() * limit : v; }
 
-/// The longer a body has been awake, the more readily it counts as still, so nothing rolls or trembles for ever.
+/// The longer a body has been awake, the more its spin is braked and the more readily it counts as still, so nothing
+/// rolls or trembles for ever.
 void tire(BodyState& body) {
     body.secondsAwake += physicsStep;
     float tiredness = std::min(1 + body.secondsAwake, 8.0f);
+    body.rigid.setAngularVelocity(body.rigid.getAngularVelocity() * (1 - (tiredness - 1) * physicsStep));
     body.rigid.setSleepingThresholds(0.05f * tiredness, 0.15f * tiredness * tiredness / 2);
 }
 

@@ -65,7 +65,7 @@ TEST_F(AgentTest, GoesRoundWhatIsCarvedEvenFromInsideIt) {
 TEST_F(AgentTest, AnUnreachableGoalLeadsToTheNearestReachablePoint) {
     agent.setDestination({28, 12, 20});
     play(25);
-    EXPECT_LT(distanceTo({23.1f, 12, 20}), 0.4f);
+    EXPECT_LT(distanceTo({23.1f, 12, 20}), 0.4f) << walker.position().x << " " << walker.position().y<< " " << walker.position().z;
 }
 
 TEST_F(AgentTest, SwitchedOnItDropsItsPathAndTakesTheNearestPoint) {
