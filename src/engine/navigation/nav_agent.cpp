@@ -144,14 +144,15 @@ void NavAgent::walk(float stride) {
     AgentRoute& route = *route_;
     const Vec3 before = route.feet.point;
     Vec3 point = pointAhead(stride);
-    for (Vec3 from = before; route.nextCorner < route.path.corners.size(); from = route.path.corners[route.nextCorner++])
+    for (Vec3 from = before; route.nextCorner < route.path.corners.size();
+         from = route.path.corners[route.nextCorner++])
         if ((stride -= levelDistance(from, route.path.corners[route.nextCorner])) < 0) break;
 
     if (route.feet) {
-        const NavMesh& mesh = navigation().mesh();
         point.y = before.y;
-        if (!mesh.polygon(route.feet.polygon).covers(point)) route.feet.polygon = mesh.nearest(point).polygon;
-        point.y = groundUnder(mesh.nearestPointOn(route.feet.polygon, point));
+        route.feet.polygon = polygonUnder(point);
+        point.y = navigation().mesh().nearestPointOn(route.feet.polygon, point).y;
+        point.y = groundUnder(point);
     }
     route.feet.point = point;
     velocity_ = (point - before) / physicsStep;
@@ -160,6 +161,18 @@ void NavAgent::walk(float stride) {
     object().setPosition(point + axis::up * baseOffset);
     route.leftAt = object().position();
     noteStepMove(object(), from);
+}
+
+/// The corridor tells the storeys apart. The agent is outside it only while it is led out of a carved place.
+int NavAgent::polygonUnder(Vec3 point) const {
+    const NavMesh& mesh = navigation().mesh();
+    const auto& corridor = route_->path.corridor;
+    for (auto next = std::find(corridor.begin(), corridor.end(), route_->feet.polygon); next != corridor.end();
+         ++next) {
+        Vec3 nearest = mesh.nearestPointOn(*next, point);
+        if (levelDistance(nearest, point) < 0.01f && std::abs(nearest.y - point.y) < 1) return *next;
+    }
+    return mesh.nearest(point).polygon;
 }
 
 void NavAgent::turnTowards(Vec3 point) {

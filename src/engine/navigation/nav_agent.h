@@ -48,6 +48,7 @@ private:
     Vec3 pointAhead(float distance) const;
     bool isHeld(float stride) const;
     void walk(float stride);
+    int polygonUnder(Vec3 point) const;
     void turnTowards(Vec3 point);
 
     std::unique_ptr<AgentRoute> route_;

@@ -36,7 +36,7 @@ void BodyState::rebuild() {
         if (!isFree() || collider->trigger) continue;
         Bounds box = collider->shape.boundsAt(collider->placeInBody);
         float volume = box.size().x * box.size().y * box.size().z;
-        center += toBullet(box.center()) * volume;
+        center += collider->placeInBody * collider->shape.middle() * volume;
         totalVolume += volume;
     }
     if (totalVolume > 0) {

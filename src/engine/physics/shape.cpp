@@ -59,7 +59,8 @@ void appendHull(const std::vector<Vec3>& points, std::vector<Vec3>& corners) {
         const auto* edge = &hull.edges[hull.faces[face]];
         int first = edge->getSourceVertex();
         for (edge = edge->getNextEdgeOfFace(); edge->getTargetVertex() != first; edge = edge->getNextEdgeOfFace())
-            corners.insert(corners.end(), {point(first), point(edge->getSourceVertex()), point(edge->getTargetVertex())});
+            corners.insert(corners.end(),
+                           {point(first), point(edge->getSourceVertex()), point(edge->getTargetVertex())});
     }
 }
 
@@ -70,6 +71,14 @@ bool measureCores(const Piece& a, const Piece& b, btGjkEpaSolver2::sResults& res
 }
 
 }  // namespace
+
+btVector3 Shape::middle() const {
+    btVector3 sum(0, 0, 0);
+    if (form->getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) return sum;
+    const auto& hull = static_cast<const btConvexHullShape&>(*form);
+    for (int i = 0; i < hull.getNumPoints(); ++i) sum += hull.getScaledPoint(i) / float(hull.getNumPoints());
+    return sum;
+}
 
 Bounds Shape::boundsAt(const btTransform& place) const {
     btVector3 low, high;
@@ -95,7 +104,8 @@ Shape makeShape(const Collider& collider, Vec3 scale, bool mustBeConvex) {
         float radius = std::max(capsule.radius() * largest(stretch * (1.0f - glm::abs(along))), thinnest);
         float height = capsule.height() * glm::length(along * stretch);
         shape.form = std::make_unique<btCapsuleShape>(radius, std::max(height - 2 * radius, 0.0f));
-        shape.offset = btTransform(shortestArcQuat(btVector3(0, 1, 0), toBullet(along)), toBullet(capsule.center() * scale));
+        shape.offset =
+            btTransform(shortestArcQuat(btVector3(0, 1, 0), toBullet(along)), toBullet(capsule.center() * scale));
     }
     return shape;
 }

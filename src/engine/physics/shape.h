@@ -18,6 +18,8 @@ struct Shape {
     std::unique_ptr<btCollisionShape> form;
     btTransform offset = btTransform::getIdentity();  ///< From the object's position and rotation.
 
+    /// A point well inside a convex form, in the form's own space.
+    btVector3 middle() const;
     Bounds boundsAt(const btTransform& place) const;
 };
 

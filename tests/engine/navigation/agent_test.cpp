@@ -33,7 +33,7 @@ TEST_F(AgentTest, ClimbsTwoStoreysWithItsFeetOnTheGroundAndThenStandsStill) {
         frames(1);
         auto ground = raycast(walker.position() + axis::up, axis::down, 2);
         ASSERT_TRUE(ground);
-        ASSERT_NEAR(ground->distance, 1, 0.3f) << i;
+        ASSERT_NEAR(ground->distance, 1, 0.05f) << i;
     }
     EXPECT_LT(distanceTo({18, 12, 20}), 0.06f);
     EXPECT_EQ(agent.velocity(), Vec3(0));
@@ -65,7 +65,7 @@ TEST_F(AgentTest, GoesRoundWhatIsCarvedEvenFromInsideIt) {
 TEST_F(AgentTest, AnUnreachableGoalLeadsToTheNearestReachablePoint) {
     agent.setDestination({28, 12, 20});
     play(25);
-    EXPECT_LT(distanceTo({23.1f, 12, 20}), 0.4f) << walker.position().x << " " << walker.position().y<< " " << walker.position().z;
+    EXPECT_LT(distanceTo({23.1f, 12, 20}), 0.4f);
 }
 
 TEST_F(AgentTest, SwitchedOnItDropsItsPathAndTakesTheNearestPoint) {
