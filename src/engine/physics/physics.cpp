@@ -96,7 +96,7 @@ void Physics::reshape(ColliderState& collider, BodyState* body, Vec3 scale) {
         pairs_.forget(collider);
         treeOf(collider).remove(collider);
     }
-    stage_.remove(collider);
+    simulation_.remove(collider);
     leaveBody(collider);
     collider.body = body;
     if (body) body->colliders.push_back(&collider);
@@ -127,7 +127,7 @@ void Physics::leaveBody(ColliderState& collider) {
 }
 
 void Physics::markFormStale(BodyState& body) {
-    stage_.remove(body);
+    simulation_.remove(body);
     body.formIsStale = true;
     if (body.owner.isRunning()) noteChanged(body);
 }
@@ -153,7 +153,7 @@ void Physics::remove(ColliderState& collider) {
     if (collider.isSolid()) wakeSleepersTouching(collider);
     if (collider.isSolid() && collider.body) wake(*collider.body);
     pairs_.forget(collider);
-    stage_.remove(collider);
+    simulation_.remove(collider);
     treeOf(collider).remove(collider);
     leaveBody(collider);
     collider.shapeIsStale = true;
@@ -161,7 +161,7 @@ void Physics::remove(ColliderState& collider) {
 
 void Physics::remove(BodyState& body) {
     while (!body.joints.empty()) remove(*body.joints.back());
-    stage_.remove(body);
+    simulation_.remove(body);
     for (ColliderState* collider : body.colliders) {
         collider->body = nullptr;
         collider->shapeIsStale = true;
@@ -175,7 +175,7 @@ void Physics::remove(BodyState& body) {
 
 void Physics::remove(JointState& joint) {
     changedJoints_.remove(joint);
-    stage_.remove(joint);
+    simulation_.remove(joint);
     for (BodyState* body : {std::exchange(joint.body, nullptr), std::exchange(joint.otherBody, nullptr)}) {
         if (!body) continue;
         std::erase(body->joints, &joint);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/raycast.h"
-#include "engine/physics/stage.h"
+#include "engine/physics/simulation.h"
 #include "engine/physics/trigger_pairs.h"
 #include "engine/scene/system.h"
 
@@ -24,7 +24,7 @@ public:
     void wake(BodyState& body);
     void putToSleep(BodyState& body);
     /// Makes the simulation find the body's contacts afresh.
-    void dropContacts(BodyState& body) { stage_.remove(body); }
+    void dropContacts(BodyState& body) { simulation_.remove(body); }
 
     /// Up to date.
     const ColliderTree& solids() {
@@ -50,14 +50,14 @@ private:
     void wakeSleepersTouching(const ColliderState& collider);
     ColliderTree& treeOf(const ColliderState& collider) { return collider.trigger ? volumes_ : solids_; }
 
-    void setStage();
+    void gatherActors();
     int partsForStep() const;
     void holdBackAtWalls(BodyState& body);
     void moveObjects();
 
     ColliderTree solids_, volumes_;
     TriggerPairs pairs_{solids_, volumes_};
-    Stage stage_;
+    Simulation simulation_;
 
     StateList<ColliderState, &ColliderState::changedSlot> changedColliders_;
     StateList<BodyState, &BodyState::changedSlot> changedBodies_;

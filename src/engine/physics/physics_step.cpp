@@ -26,14 +26,14 @@ void tire(BodyState& body) {
 
 void Physics::stepBodies() {
     update();
-    setStage();
+    gatherActors();
     int parts = partsForStep();
-    for (BodyState* body : stage_.bodies()) body->stepStart = body->owner.object().position();
+    for (BodyState* body : simulation_.bodies()) body->stepStart = body->owner.object().position();
 
     for (int part = 0; part < parts; ++part) {
-        stage_.simulate(step_, part, parts, gravity);
+        simulation_.advance(step_, part, parts, gravity);
         moving_.clear();
-        for (BodyState* body : stage_.bodies()) {
+        for (BodyState* body : simulation_.bodies()) {
             if (!body->rigid.isActive() && !body->isAwake()) continue;
             if (!body->isAwake()) body->secondsAwake = 0;
             awake_.add(*body);
@@ -61,7 +61,7 @@ void Physics::sendTriggerEvents() {
     pairs_.sendEvents();
 }
 
-void Physics::setStage() {
+void Physics::gatherActors() {
     moving_.assign(awake_.begin(), awake_.end());
     for (BodyState* body : moving_) {
         body->rigid.setLinearVelocity(limited(body->rigid.getLinearVelocity(), topSpeed));
@@ -74,7 +74,7 @@ void Physics::setStage() {
     };
     for (std::size_t i = 0; i < moving_.size(); ++i) {
         BodyState& body = *moving_[i];
-        stage_.add(body);
+        simulation_.add(body);
         for (JointState* joint : body.joints) bringAlong(joint->partnerOf(body));
 
         btVector3 low, high;
@@ -87,11 +87,11 @@ void Physics::setStage() {
                 bringAlong(other->body);
             } else {
                 other->neededInStep = step_;
-                stage_.add(*other);
+                simulation_.add(*other);
             }
         }
     }
-    stage_.removeUnneeded(step_);
+    simulation_.removeUnneeded(step_);
 }
 
 int Physics::partsForStep() const {

@@ -79,7 +79,7 @@ struct ColliderState {
     btTransform placeBeforeStep = btTransform::getIdentity();
     std::uint64_t movedForStep = 0, neededInStep = 0;
 
-    int changedSlot = -1, movedSlot = -1, stageSlot = -1;
+    int changedSlot = -1, movedSlot = -1, simulationSlot = -1;
 };
 
 struct BodyState {
@@ -88,7 +88,9 @@ struct BodyState {
     bool isFree() const { return owner.isRunning() && !owner.isKinematic(); }
     bool isAwake() const { return awakeSlot >= 0; }
     /// Where its object is, going by the simulation.
-    btTransform objectPlace() const { return rigid.getWorldTransform() * btTransform(btMatrix3x3::getIdentity(), -center); }
+    btTransform objectPlace() const {
+        return rigid.getWorldTransform() * btTransform(btMatrix3x3::getIdentity(), -center);
+    }
     void putObjectAt(const btTransform& place);
     /// Makes one form of its solid colliders, and works out its centre of mass and inertia.
     void rebuild();
@@ -112,7 +114,7 @@ struct BodyState {
     float secondsAwake = 0;
     std::uint64_t carriedInUpdate = 0, neededInStep = 0;
 
-    int changedSlot = -1, awakeSlot = -1, stageSlot = -1;
+    int changedSlot = -1, awakeSlot = -1, simulationSlot = -1;
 };
 
 struct JointState {

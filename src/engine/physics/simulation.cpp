@@ -1,4 +1,4 @@
-#include "engine/physics/stage.h"
+#include "engine/physics/simulation.h"
 
 #include "engine/scene/scene.h"
 
@@ -50,7 +50,7 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
-    /// The props' velocities are set by the stage.
+    /// The props' velocities are set by `steer`.
     void saveKinematicState(btScalar) override {}
 };
 
@@ -78,7 +78,7 @@ void steer(ColliderState& collider, bool moved, float progress) {
 
 }  // namespace
 
-struct Stage::Dynamics {
+struct Simulation::Dynamics {
     btDefaultCollisionConfiguration configuration{smallPools()};
     Dispatcher dispatcher{&configuration};
     // Bullet's tree broad phase orders its nodes by address, which would make runs differ.
@@ -87,10 +87,10 @@ struct Stage::Dynamics {
     DynamicsWorld world{&dispatcher, &broadPhase, &solver, &configuration};
 };
 
-Stage::Stage() = default;
-Stage::~Stage() = default;
+Simulation::Simulation() = default;
+Simulation::~Simulation() = default;
 
-void Stage::add(BodyState& body) {
+void Simulation::add(BodyState& body) {
     if (!dynamics_) {
         dynamics_ = std::make_unique<Dynamics>();
         gDeactivationTime = 0.5f;
@@ -99,7 +99,7 @@ void Stage::add(BodyState& body) {
         // Overlaps are undone without adding speed, so nothing that is dropped into a wall is flung out of it.
         solver.m_splitImpulsePenetrationThreshold = -0.005f;
     }
-    if (body.stageSlot < 0) {
+    if (body.simulationSlot < 0) {
         bodies_.add(body);
         body.rigid.setUserIndex(bodyGroup);
         body.rigid.setUserPointer(&body);
@@ -113,7 +113,7 @@ void Stage::add(BodyState& body) {
     }
 }
 
-void Stage::add(ColliderState& collider) {
+void Simulation::add(ColliderState& collider) {
     if (collider.prop) return;
     props_.add(collider);
     btRigidBody& prop = collider.prop.emplace(0.0f, nullptr, collider.shape.form.get());
@@ -125,36 +125,36 @@ void Stage::add(ColliderState& collider) {
     dynamics_->world.addRigidBody(&prop, propGroup, bodyGroup);
 }
 
-void Stage::removeUnneeded(std::uint64_t step) {
+void Simulation::removeUnneeded(std::uint64_t step) {
     for (std::size_t i = bodies_.size(); i-- > 0;)
         if (bodies_[i].neededInStep != step) remove(bodies_[i]);
     for (std::size_t i = props_.size(); i-- > 0;)
         if (props_[i].neededInStep != step) remove(props_[i]);
 }
 
-void Stage::remove(BodyState& body) {
+void Simulation::remove(BodyState& body) {
     for (JointState* joint : body.joints) remove(*joint);
-    if (body.stageSlot < 0) return;
+    if (body.simulationSlot < 0) return;
     bodies_.remove(body);
     dynamics_->world.removeRigidBody(&body.rigid);
     body.rigid.setIslandTag(-1);
     body.rigid.setCompanionId(-1);
 }
 
-void Stage::remove(ColliderState& collider) {
+void Simulation::remove(ColliderState& collider) {
     if (!collider.prop) return;
     props_.remove(collider);
     dynamics_->world.removeRigidBody(&*collider.prop);
     collider.prop.reset();
 }
 
-void Stage::remove(JointState& joint) {
+void Simulation::remove(JointState& joint) {
     if (!joint.constraint) return;
     dynamics_->world.removeConstraint(joint.constraint.get());
     joint.constraint.reset();
 }
 
-void Stage::simulate(std::uint64_t step, int index, int parts, Vec3 gravity) {
+void Simulation::advance(std::uint64_t step, int index, int parts, Vec3 gravity) {
     for (ColliderState* collider : props_)
         if (collider->mobile) steer(*collider, collider->movedForStep == step, float(index) / float(parts));
     for (BodyState* body : bodies_) body->rigid.setGravity(toBullet(body->usesGravity ? gravity : Vec3(0)));

@@ -6,10 +6,10 @@ namespace engine {
 
 /// The Bullet world. It holds only the bodies that are awake and what is within their reach, so the size of the level
 /// and the number of sleepers do not enter into the cost of a step.
-class Stage {
+class Simulation {
 public:
-    Stage();
-    ~Stage();
+    Simulation();
+    ~Simulation();
 
     /// With its joints. Adding what is there already does nothing.
     void add(BodyState& body);
@@ -22,7 +22,7 @@ public:
     void remove(JointState& joint);
 
     /// Simulates part `index` of the `parts` of a step.
-    void simulate(std::uint64_t step, int index, int parts, Vec3 gravity);
+    void advance(std::uint64_t step, int index, int parts, Vec3 gravity);
 
     const auto& bodies() const { return bodies_; }
 
@@ -30,8 +30,8 @@ private:
     struct Dynamics;
 
     std::unique_ptr<Dynamics> dynamics_;
-    StateList<BodyState, &BodyState::stageSlot> bodies_;
-    StateList<ColliderState, &ColliderState::stageSlot> props_;
+    StateList<BodyState, &BodyState::simulationSlot> bodies_;
+    StateList<ColliderState, &ColliderState::simulationSlot> props_;
 };
 
 }  // namespace engine
