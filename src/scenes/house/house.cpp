@@ -1,5 +1,7 @@
 #include "scenes/house/house.h"
 
+#include "scenes/house/furnishings/furnishings.h"
+
 namespace scenes {
 
 void buildHouse() {
@@ -20,6 +22,9 @@ void buildHouse() {
     // The inhabitants.
 
     // Loose furnishings and sound.
+    buildFurnishings(house);
+    buildTelltales(house);
+    buildSoundscape(house);
 
     // The day cycle.
     buildFlow(house);

@@ -103,5 +103,9 @@ inline constexpr Vec3 boardSize{2.2f, 0, 1.2f};
 inline constexpr std::array creakingBoards{landing.spot(-0.2f, 14.5f, east, boardSize),
                                            landing.spot(1.6f, 20, east, boardSize),
                                            landing.spot(4.2f, 11.2f, north, boardSize)};
+/// These creak too on the extreme difficulty.
+inline constexpr std::array moreCreakingBoards{
+    hall.spot(3, 16.5f, north, boardSize), parlour.spot(-8.8f, 8.2f, east, boardSize),
+    guestRoom.spot(-13, 17, north, boardSize), backLanding.spot(11, 14, north, boardSize)};
 
 }  // namespace scenes::plan
