@@ -16,6 +16,7 @@ void buildHouse() {
     buildPlayer(house);
 
     // Doors, drawers, levers and the car.
+    buildMechanisms(house);
 
     // Items, locks and puzzles.
 

@@ -49,7 +49,6 @@ struct Mechanisms {
     Object spiderHatchButton = Object::create("SpiderHatchButton");
 
     Object cageDoor = Object::create("prisonDoor");  ///< Carries `prisonDoorOpenClose`.
-    Object cageDoorVolume = Object::create("CageDoorVolume");
     Object cageGrating = Object::create("CageGrating");  ///< Its collider, disabled at first, is one solid sheet.
     Object cageBars = Object::create("CageBars");        ///< Holds the grating's partial colliders.
 
@@ -60,7 +59,6 @@ struct Mechanisms {
     /// The middle of the back of the box that it covers: 1.2 wide, 0.6 deep and 1.2 high, z pointing out.
     Object behindScrewPlateOutside = Object::create("BehindScrewPlateOutside");
 
-    Object pressurePlate = Object::create("PressurePlate");
     Object slidingDoor = Object::create("SlidingDoor");
 };
 

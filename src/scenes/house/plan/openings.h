@@ -38,7 +38,7 @@ inline constexpr std::array smallDoors{secondBedroomDoor, sewingRoomDoor, bathro
 // Doors of their own kind.
 /// Faces into the hall, and never opens: the shell closes the hole behind it.
 inline constexpr Doorway exitDoor{{{1.5f, groundY, 26}, south, {2.8f, 4.4f, thickness}}, Leaf::special};
-inline constexpr Doorway saunaDoor{{{15, cellarY, 11}, south, doorSize}, Leaf::special, -1};
+inline constexpr Doorway saunaDoor{{{15, cellarY, 11}, north, doorSize}, Leaf::special, -1};
 inline constexpr Doorway secretDoor{{{-18, upperY, 21}, west, doorSize}, Leaf::special, 1};
 inline constexpr Doorway spiderLoftDoor{{{-6, atticY, 14}, west, doorSize}, Leaf::special, -1};
 inline constexpr Doorway oldDoor{{{-1.5f, cellarY, -2.5f}, south, doorSize}, Leaf::special, 1};
