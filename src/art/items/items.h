@@ -23,7 +23,7 @@ Mesh wrench();
 Mesh plank();
 Mesh crank();
 Mesh cogwheel(int number);
-inline constexpr float plankLength = 4.4f;
+inline constexpr float plankLength = 3.2f;
 
 // spares.cpp
 Mesh battery();
@@ -53,9 +53,10 @@ Mesh crossbow(bool drawn);
 Mesh dart();
 Mesh shell();
 Mesh shotgun();
-/// The gun's parts share its origin, at the hinge of the barrels, so together they make the whole.
-Mesh shotgunBarrels();
-Mesh shotgunAction();
-Mesh shotgunStock();
+/// From 0: barrels, action, stock.
+Mesh shotgunPart(int part);
+/// The gun as it is held: upright, in two halves that share their origin at the hinge.
+Mesh heldBarrels();
+Mesh heldStock();
 
 }  // namespace art::item

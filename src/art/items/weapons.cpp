@@ -113,13 +113,31 @@ Mesh shell() {
     });
 }
 
-Mesh shotgunBarrels() { return makeMesh("shotgun barrels", addBarrels); }
-Mesh shotgunAction() { return makeMesh("shotgun action", addAction); }
-Mesh shotgunStock() { return makeMesh("shotgun stock", addStock); }
-
 Mesh shotgun() {
     return makeMesh("shotgun", [](MeshBuilder& mesh) {
-        addBarrels(mesh);
+        mesh.group(lyingAt({0, 0.086f, 0.05f}), [&] {
+            addBarrels(mesh);
+            addAction(mesh);
+            addStock(mesh);
+        });
+    });
+}
+
+Mesh shotgunPart(int part) {
+    return makeMesh(named("shotgun part", part), [&](MeshBuilder& mesh) {
+        const Vec3 centring[] = {{-0.47f, 0.086f, -0.04f}, {0.15f, 0.086f, 0}, {0.65f, 0.068f, 0.11f}};
+        mesh.group(lyingAt(centring[part]), [&] {
+            std::array{addBarrels, addAction, addStock}[std::size_t(part)](mesh);
+        });
+    });
+}
+
+Mesh heldBarrels() {
+    return makeMesh("held barrels", [](MeshBuilder& mesh) { addBarrels(mesh); });
+}
+
+Mesh heldStock() {
+    return makeMesh("held stock", [](MeshBuilder& mesh) {
         addAction(mesh);
         addStock(mesh);
     });
