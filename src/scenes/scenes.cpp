@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/ending/end_scene.h"
 #include "scenes/house/house.h"
 
 namespace scenes {
@@ -9,7 +10,7 @@ void addScenes(engine::World& world) {
 
     world.addScene("Scene", buildHouse);
 
-    world.addScene("EndScene", [] {});
+    world.addScene("EndScene", buildEndScene);
 }
 
 }  // namespace scenes

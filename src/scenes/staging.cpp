@@ -1,9 +1,11 @@
 #include "scenes/staging.h"
 
+#include "art/figures/morvid_figure.h"
 #include "art/kit/shot.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 namespace scenes {
 
@@ -36,6 +38,23 @@ Object addShot(std::string_view name, const std::vector<Framing>& framings, floa
     lens.priority = 1;
     camera.add<Animator>().addAutoClip(cameraMove("Shot", framings));
     return camera;
+}
+
+void addAction(Object stage, float time, std::function<void()> action) {
+    const Clip wait = Clip("Wait").event(time, "act").lasting(time + 0.1f);
+    stage.addChild("Action").add<Animator>().addAutoClip(wait).bind("act", std::move(action));
+}
+
+Object addWalkingMorvid(Object parent, Vec3 from, Vec3 to, float delay) {
+    const float distance = glm::distance(from, to), arrival = delay + distance / art::morvidBuild.walkPace;
+    const Object walker = parent.addChild("WalkingMorvid", {from, lookRotation(to - from)});
+    walker.add<Animator>().addAutoClip(Clip("Way").move("", {{delay, Vec3(0)}, {arrival, {0, 0, distance}}}, Easing::linear));
+    const Ref<Animator> figure = walker.addChild("Figure");
+    art::addMorvid(figure);
+    figure.add<ContactShadow>();
+    addAction(walker, delay, [figure] { figure->crossFade("Walk"); });
+    addAction(walker, arrival, [figure] { figure->crossFade("idle"); });
+    return walker;
 }
 
 }  // namespace scenes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/animation/clip.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/object.h"
@@ -24,5 +26,11 @@ Clip cameraMove(std::string name, const std::vector<Framing>& framings);
 
 /// A camera that starts off, and goes through its framings whenever it is switched on.
 Object addShot(std::string_view name, const std::vector<Framing>& framings, float fieldOfView = 60);
+
+/// Does something so many seconds after `stage` has been switched on.
+void addAction(Object stage, float time, std::function<void()> action);
+
+/// A figure of Morvid that walks from one point to another at her own pace once it is switched on, and then stands.
+Object addWalkingMorvid(Object parent, Vec3 from, Vec3 to, float delay = 0);
 
 }  // namespace scenes

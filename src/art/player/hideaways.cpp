@@ -122,8 +122,8 @@ Mesh slattedDoor(float width, float height) {
     });
 }
 
-Mesh sash(Vec2 size, bool withHandle) {
-    return makeMesh(named("sash", size, int(withHandle)), [&](MeshBuilder& m) {
+Mesh sashFrame(Vec2 size, bool withHandle) {
+    return makeMesh(named("sash frame", size, int(withHandle)), [&](MeshBuilder& m) {
         const Vec2 half = size / 2.0f;
         m.paint(paints::paintedWood());
         for (float side : {-1.0f, 1.0f}) {

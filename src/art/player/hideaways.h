@@ -21,7 +21,7 @@ Mesh walkInWardrobe(Vec3 size);
 Mesh slattedDoor(float width, float height);
 
 /// One half of a sash window, centred on its origin.
-Mesh sash(Vec2 size, bool withHandle);
+Mesh sashFrame(Vec2 size, bool withHandle);
 Mesh pane(Vec2 size);
 
 }  // namespace art

@@ -7,6 +7,8 @@ void buildFlow(House& house) {
     buildCapture(house);
     buildEndsOfDay(house);
     buildRespawn(house);
+    buildGameOvers(house);
+    buildCarEnding(house);
 }
 
 }  // namespace scenes

@@ -93,7 +93,7 @@ void buildCapture(House& house) {
     auto& capture = house.player.body.add<playerCaught>();
     wireFreezer(house, capture);
     capture.morvid = house.cast.morvid;
-    capture.morvidEye = house.cast.morvidEye;
+    capture.morvidEye = house.cast.morvidFace;
     capture.spiderPos = house.cast.spider;
     capture.playerEye = house.player.head;
     capture.speed = 9;

@@ -63,7 +63,7 @@ void buildBed(const House& house, std::size_t index, const plan::Spot& spot, Mes
     const Object eye = place.camera.placeIn(place.view, at({0, 0, 0}, -90)).addChild("Eye");
     eye.add<Camera>();
     addLookControl(house, place.camera, place.camera, eye);
-    place.camera.add<Eyes>().morvid = house.cast.morvidEye;
+    place.camera.add<Eyes>().morvid = house.cast.morvidFace;
 
     place.sound.placeIn(bed).add<soundEffectsBeds>().PCaught = art::sounds::caughtSting();
 

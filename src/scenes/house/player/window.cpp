@@ -21,7 +21,7 @@ constexpr Vec3 hole = plan::climbingWindow.size;
 void addSash(Object window, std::string_view name, Vec3 center, bool slides) {
     const Vec2 size{hole.x - 0.04f, hole.y / 2 + 0.05f};
     const Object sash = window.addChild(name, at(center));
-    sash.add<Renderer>(art::sash(size, slides), slides ? Mobility::moving : Mobility::fixed);
+    sash.add<Renderer>(art::sashFrame(size, slides), slides ? Mobility::moving : Mobility::fixed);
     sash.addChild("Pane").add<Renderer>(art::pane(size)).material.shader = Shading::transparent;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/ref.h"
+
+namespace game {
+class playEndMusic;
+}
+
+namespace scenes {
+
+using namespace engine;
+
+/// The text of an ending, low on the screen so that the picture stays clear. It starts off.
+Object addClosingWords(Object parent, std::string_view text);
+/// The music of the endings, ready to be played. It is silent if the player has turned music off.
+Ref<game::playEndMusic> addEndingTheme();
+
+/// Builds "EndScene": the front of the house, on the night of the escape through its door.
+void buildEndScene();
+
+}  // namespace scenes

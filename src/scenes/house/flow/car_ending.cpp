@@ -1,0 +1,53 @@
+#include "game/flow/endings.h"
+#include "scenes/ending/end_scene.h"
+#include "scenes/house/flow/builders.h"
+#include "scenes/house/plan.h"
+
+#include "scenes/staging.h"
+
+namespace scenes {
+namespace {
+
+/// From the middle of the brick wall's foot; z runs up the lane.
+Vec3 inLane(float x, float y, float z) { return plan::brickWall.position + Vec3(x, y, z); }
+
+/// From the verge: the car bursts out, tears past and is gone. `afterwards` says where the view goes from there.
+void stageEscape(const House& house, Object view, std::string_view text, const std::vector<Framing>& afterwards) {
+    const Vec3 verge = inLane(-4.2f, 1.5f, 13);
+    std::vector<Framing> framings{{0, verge, inLane(0, 2, -2)},
+                                  {0.9f, verge, inLane(0, 1.8f, 3)},
+                                  {2.1f, verge, inLane(0, 1.6f, 13)},
+                                  {3.4f, verge, inLane(0, 1.8f, 26)}};
+    framings.insert(framings.end(), afterwards.begin(), afterwards.end());
+    addShot("EscapeShot", framings).placeIn(view.switchOff()).switchOn();
+    addAction(view, 0, [dot = house.hud.crosshairDot] { dot.switchOff(); });
+    addAction(view, 3, [music = house.sound.music, theme = addEndingTheme()] {
+        music.switchOff();
+        theme->play();
+    });
+
+    auto& ending = view.add<game::theEndCarEscape>();
+    ending.GameController = house.gameController;
+    ending.theEndTexture = ending.theEndText = addClosingWords(house.hud.root, text);
+    ending.fadeTextSpeed = 0.5f;
+    ending.time = 6.5f;
+    ending.time2 = 4.5f;
+}
+
+}  // namespace
+
+void buildCarEnding(House& house) {
+    const Object view = house.flow.escapeView;
+    stageEscape(house, view, "You escaped\nShe will keep your bed made",
+                {{4.4f, inLane(-4.2f, 1.5f, 13), inLane(0, 1.8f, 28)},
+                 {5.4f, inLane(-3.6f, 1.6f, 12.5f), inLane(4, 2, 12)},
+                 {6.6f, inLane(-2.6f, 1.7f, 11.5f), inLane(0, 2.2f, 0)},
+                 {13, inLane(-1, 2, 8.5f), inLane(0, 2.4f, 2)}});
+    const Object morvid = addWalkingMorvid(view, inLane(0, 0, -4), inLane(0, 0, 3), 0.5f).switchOff();
+    addAction(view, 3.5f, [morvid] { morvid.switchOn(); });
+
+    stageEscape(house, house.flow.escapeViewInPractice, "You escaped\nNow try it with Morvid at home",
+                {{13, inLane(-2, 4.5f, 15), inLane(0, 1.5f, 32)}});
+}
+
+}  // namespace scenes

@@ -1,0 +1,103 @@
+#include "art/figures/morvid_figure.h"
+#include "art/player/hideaways.h"
+#include "art/sounds/sounds.h"
+#include "engine/animation/animator.h"
+#include "game/flow/game_over.h"
+#include "scenes/house/flow/builders.h"
+#include "scenes/house/plan.h"
+#include "scenes/screen/overlays.h"
+#include "scenes/staging.h"
+
+namespace scenes {
+namespace {
+
+using namespace game;
+
+/// The player kneels before her in the cellar, and is struck down two seconds in.
+void stageTheBlow(const House& house, playerDead& dead) {
+    const auto on = [](float x, float y, float z) { return plan::gameOverFloor.point(x, y, z); };
+    dead.MorvidEndPos = Object::create("MorvidEndPos", {}, at(on(0, 0, -2), plan::north));
+    dead.cam1 = addShot("GameOverCam1", {{0, on(0, 1.5f, 1.9f), on(0, 0.9f, -2)},
+                                         {1.3f, on(0, 1.6f, 1.7f), on(0, 3, -1.4f)},
+                                         {2, on(0, 1.55f, 1.8f), on(0, 2.9f, -1), -4},
+                                         {2.5f, on(0.7f, 0.3f, 2.1f), on(0, 0.5f, -2), 62},
+                                         {3.4f, on(0.7f, 0.3f, 2.1f), on(0, 0.7f, -2), 55},
+                                         {5.4f, on(0.7f, 0.35f, 2.1f), on(0, 2.8f, -0.4f), 24}});
+
+    const Cast& cast = house.cast;
+    addAction(dead.cam1, 0, [body = cast.morvidBody] { body.switchOn(); });  // She may be lying knocked out.
+    addAction(dead.cam1, 1.42f, [figure = Ref<Animator>(cast.morvidFigure)] { figure->crossFade("Hit"); });
+    addAction(dead.cam1, 2, [blow = addCue("Blow", art::sounds::blow())] { blow.switchOn(); });
+    addAction(dead.cam1, 2.4f, [fall = addCue("Fall", art::sounds::bodyFalls())] { fall.switchOn(); });
+
+    dead.soundHolder = Object::create("EndSound", {}, at(on(0, 2, 1))).switchOff();
+    dead.soundHolder.add<endSound>().playerEnd = art::sounds::gameOverSting();
+}
+
+/// The player comes round in the coffin in the yard, peers over its rim at nobody, sinks back, and there she is.
+void stageTheCoffin(playerDead& dead) {
+    const auto in = [](float x, float y, float z) { return plan::yardCoffin.point(x, y, z); };
+    const Vec3 lying = in(-1.3f, art::coffinFloor + 0.42f, 0), peering = in(-0.9f, art::coffinRim + 0.4f, 0.15f);
+    dead.cam2 = addShot("GameOverCam2", {{0, lying, in(0.2f, 4, -0.2f), 8},
+                                         {2.2f, lying, in(1.5f, 2, 0)},
+                                         {4.2f, peering, in(2, 1, 0.4f)},
+                                         {5.6f, peering, in(0.5f, 2, 5), -5},
+                                         {6.6f, peering, in(-4, 2.2f, 5), -5},
+                                         {8.1f, lying, in(0.6f, 1.5f, -0.9f)},
+                                         {8.35f, lying, in(0.6f, 1.5f, -0.9f)},
+                                         {8.6f, lying, in(-0.9f, 3, 1)}},
+                        68);
+    addAction(dead.cam2, 4.4f, [laugh = addCue("Laugh", art::sounds::morvidLaughs())] { laugh.switchOn(); });
+
+    const Object figure = addCue("MorvidOverPlayer", art::sounds::scareSting());
+    figure.moveTo(at(in(-0.8f, 0, 2.5f), 192));
+    art::addMorvid(figure);
+    addAction(figure, 0, [animator = Ref<Animator>(figure)] { animator->play("MorvidEnd"); });
+    dead.morvidOverPlayerAnim = dead.morvidOverPlayer = figure;
+}
+
+/// The player lies face up under the blade, and watches her come in from the yard.
+void stageTheGuillotine(const House& house, playerDead& dead) {
+    const auto by = [](float x, float y, float z) { return plan::guillotine.point(x, y, z); };
+    const Vec3 eye = by(0, 1.5f, 0.75f), blade = by(0, 4.6f, -0.2f), door = by(-1.2f, 2.4f, 7), face = by(0.9f, 3.1f, 1.5f);
+    dead.endScene2 = addShot("GuillotineScene", {{0, eye, blade, 6},
+                                                 {2.6f, eye, blade},
+                                                 {4.2f, eye, door, -14},
+                                                 {6.5f, eye, by(0.4f, 2.8f, 4), -10},
+                                                 {9.6f, eye, face, -6},
+                                                 {11.6f, eye, face},
+                                                 {12.3f, eye, blade}},
+                             70);
+    const Object set = Object::create("GuillotineSet").switchOff();
+    addAction(dead.endScene2, 0, [set] { set.switchOn(); });
+    dead.morvidAnimHolder = addWalkingMorvid(set, by(-1.8f, 0, 9.5f), by(1.3f, 0, 2.7f), 3.4f).descendant("Figure");
+    addAction(set, 0.5f, [sting = addCue("Sting", art::sounds::gameOverSting())] { sting.switchOn(); });
+    addAction(set, 9.8f, [laugh = addCue("Laugh", art::sounds::morvidLaughs())] { laugh.switchOn(); });
+
+    dead.giljoAnimHolder = house.items.guillotine;
+    dead.giljoSoundHolder = addCue("BladeSound", art::sounds::guillotineFalls());
+    dead.BGnoiceHolder = house.sound.house;
+}
+
+}  // namespace
+
+void buildGameOvers(House& house) {
+    const Hud& hud = house.hud;
+    auto& dead = house.gameController.add<playerDead>();
+    dead.blackScreen = dead.blackScreenTexture = hud.blackScreen;
+    dead.fadeBlackSpeed = 1;
+    dead.gameOverTexture = dead.gameOverText = addTitle(hud.root, "Game over\nYour days have run out", rgb(0xc2463c));
+    dead.bloodscreenEnd = hud.bloodAtTheEnd;
+    dead.gameController = house.gameController;
+    dead.player = house.player.body;
+    dead.playerInBed = house.flow.playerInBed;
+    dead.morvid = house.cast.morvid;
+    dead.cellarDoor = house.mechanisms.cellarDoor;
+    dead.musicHolder = house.sound.music;
+
+    stageTheBlow(house, dead);
+    stageTheCoffin(dead);
+    stageTheGuillotine(house, dead);
+}
+
+}  // namespace scenes
