@@ -58,8 +58,11 @@ void buildGrounds() {
 void lightTheNight() {
     fog() = {.on = true, .color = mist, .startDistance = 9, .endDistance = 64};
     setAmbientLight(rgb(0x414d68));
-    addLight({.kind = Light::Kind::moon, .direction = glm::normalize(Vec3(0.7f, -0.6f, -0.35f)), .color = rgb(0x9dbcf0),
-              .intensity = 0.55f, .softness = 0.15f});
+    addLight({.kind = Light::Kind::moon,
+              .direction = glm::normalize(Vec3(0.7f, -0.6f, -0.35f)),
+              .color = rgb(0x9dbcf0),
+              .intensity = 0.55f,
+              .softness = 0.15f});
     addLight({.position = {0.4f, 3.8f, -1.8f}, .intensity = 1.8f, .range = 16});
     addLight({.position = grave + Vec3(1.3f, 0.8f, 1), .intensity = 1, .range = 8, .softness = 0.1f});
     hangLantern({0, 5.2f, 1.5f});
@@ -93,8 +96,9 @@ void stagePlainEnding(startEndScene& end, const Ref<playEndMusic>& theme) {
                              {19, {0, 2.9f, gateZ + 5.5f}, {0, 5.2f, 0}}},
                             theme);
     end.morvid1 = Object::create("MorvidAtTheDoor", {}, at({0, art::doorstepHeight, -0.2f})).switchOff();
-    end.morvid1.add<Animator>().addClip(Clip("MorvidMoveCamera").move(
-        "", {{0, {0, 0, 0}}, {0.5f, {0, -0.2f, 3.5f}}, {1.1f, {0, -art::doorstepHeight, gateZ - 0.3f}}}));
+    end.morvid1.add<Animator>().addClip(
+        Clip("MorvidMoveCamera")
+            .move("", {{0, {0, 0, 0}}, {0.5f, {0, -0.2f, 3.5f}}, {1.1f, {0, -art::doorstepHeight, gateZ - 0.3f}}}));
     end.morvid1Anim = end.morvid1;
     end.morvidAnim = end.morvid1.addChild("Figure");
     art::addMorvid(end.morvidAnim);
@@ -103,7 +107,7 @@ void stagePlainEnding(startEndScene& end, const Ref<playEndMusic>& theme) {
 
 Object addTeddy(const Pose& pose) {
     const Object teddy = Object::create("Teddy", {}, pose).switchOff();
-    teddy.add<Renderer>(art::teddy());
+    teddy.add<Renderer>(art::item::teddy());
     return teddy;
 }
 

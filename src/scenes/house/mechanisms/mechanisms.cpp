@@ -17,7 +17,7 @@ void buildRoomDoors(House& house, game::resetDay& reset) {
     reset.doors[0] = panelled(house.mechanisms.doorRoom1, plan::guestRoomDoor, mahogany());
     reset.doors[1] = panelled(house.mechanisms.doorRoom2, plan::bedroomDoor, oak());
     reset.doors[2] = panelled(Object::create("YardDoor"), plan::yardDoor, paintedWood(rgb(0x5f7a6c)));
-    reset.doors[3] = panelled(Object::create("CellarDoor"), plan::cellarDoor, oldWood());
+    reset.doors[3] = panelled(house.mechanisms.cellarDoor, plan::cellarDoor, oldWood());
     reset.doors[4] = smallDoor(plan::secondBedroomDoor, rgb(0x8795a0));
     reset.doors[5] = smallDoor(plan::sewingRoomDoor, rgb(0xa8907c));
     reset.doors[9] = smallDoor(plan::bathroomDoor, rgb(0xb9bba8));

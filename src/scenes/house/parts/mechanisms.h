@@ -25,6 +25,7 @@ struct Mechanisms {
 
     /// The room doors that are locked on the second and third mornings.
     Object doorRoom1 = Object::create("RoomDoor"), doorRoom2 = Object::create("RoomDoor");
+    Object cellarDoor = Object::create("CellarDoor");
 
     // Places where an item can lie: each is the middle of a floor or shelf at least 0.9 wide, 0.7 deep and 0.35 high,
     // with its z axis pointing out of the furniture. A drawer's place is a child of the drawer, so it slides along.
@@ -48,7 +49,7 @@ struct Mechanisms {
     /// Tagged "shootbutton", with a body and a volume. Its `shootSpiderButton` is added with the spider.
     Object spiderHatchButton = Object::create("SpiderHatchButton");
 
-    Object cageDoor = Object::create("prisonDoor");  ///< Carries `prisonDoorOpenClose`.
+    Object cageDoor = Object::create("prisonDoor");      ///< Carries `prisonDoorOpenClose`.
     Object cageGrating = Object::create("CageGrating");  ///< Its collider, disabled at first, is one solid sheet.
     Object cageBars = Object::create("CageBars");        ///< Holds the grating's partial colliders.
 
