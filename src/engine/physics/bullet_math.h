@@ -3,7 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <LinearMath/btTransform.h>
 
-#include "engine/core/math.h"
+#include "engine/render/boxes.h"
 
 /// Bullet takes no side on handedness, so values cross over as they are.
 namespace engine {
@@ -17,13 +17,8 @@ inline Vec3 fromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat fromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline Pose fromBullet(const btTransform& t) { return {fromBullet(t.getOrigin()), fromBullet(t.getRotation())}; }
 
-inline Bounds grown(const Bounds& box, float margin) { return {box.min - margin, box.max + margin}; }
 inline Bounds swept(const Bounds& box, Vec3 offset) {
     return {glm::min(box.min, box.min + offset), glm::max(box.max, box.max + offset)};
-}
-inline bool overlap(const Bounds& a, const Bounds& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
-           b.min.z <= a.max.z;
 }
 
 /// Equal but for rounding.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/assets/pack.h"
+#include "engine/render/offscreen.h"
+#include "engine/ui/frame_painter.h"
+
+namespace playtest {
+
+/// Draws the game off screen, from the pack that lies beside the program.
+class Pictures {
+public:
+    Pictures();
+
+    /// Writes the present frame to the folder for pictures, numbered in order.
+    void take(std::string_view name);
+
+private:
+    std::optional<engine::AssetPack> pack_;
+    engine::Offscreen screen_;
+    engine::FramePainter painter_;
+    int taken_ = 0;
+};
+
+}  // namespace playtest

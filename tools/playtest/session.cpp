@@ -1,0 +1,104 @@
+#include "playtest/session.h"
+
+#include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/enemies/morvid.h"
+#include "game/flow/day_cycle.h"
+#include "navigation_baker/navigation_baker.h"
+#include "playtest/pictures.h"
+#include "scenes/scenes.h"
+
+namespace playtest {
+namespace {
+
+Session* current = nullptr;
+
+std::map<std::string, std::function<void()>>& knownRoutes() {
+    static std::map<std::string, std::function<void()>> known;
+    return known;
+}
+
+/// The one thing that is not done by touch. She stays switched on, because much of the house looks her up by name.
+void keepMorvidOut() {
+    const Vec3 exile{0, 0, 600};
+    Object morvid = findNamed("MorvidParent");
+    if (!morvid) return;
+    Ref<game::EnemyAIMorvid>(morvid)->setEnabled(false);
+    Ref<NavAgent>(morvid)->setEnabled(false);
+    if (morvid.position() != exile) morvid.setPosition(exile);
+}
+
+}  // namespace
+
+Options& options() {
+    static Options chosen;
+    return chosen;
+}
+
+Route::Route(std::string name, std::function<void()> play) { knownRoutes().emplace(std::move(name), std::move(play)); }
+const std::map<std::string, std::function<void()>>& routes() { return knownRoutes(); }
+
+Session& session() { return *current; }
+
+Session::Session()
+    : log_([this](LogLevel level, std::string_view line) {
+          if (level == LogLevel::error) errors_.emplace_back(line);
+          if (level != LogLevel::trace) fmt::print(stderr, "[{:.2f}] {}\n", gameSeconds_, line);
+      }) {
+    current = this;
+    tools::installNavigationBaker();
+    if (!options().shots.empty() || options().profile) pictures_ = std::make_unique<Pictures>();
+}
+
+Session::~Session() = default;
+
+void Session::launch() {
+    world_.reset();
+    world_ = std::make_unique<World>(options().seed);
+    if (std::getenv("MORVID_TOLERATE_UNWIRED")) world_->tolerateUnwired();
+    settings().open(storedSettings_, [this](const std::string& text) { return storedSettings_ = text, true; });
+    input().setScreen(options().size);
+    player_ = {};
+    scenes::addScenes(*world_);
+    world_->load(scenes::names[0]);
+}
+
+void Session::frame() {
+    world_->frame(1 / options().fps);
+    gameSeconds_ += 1.0 / options().fps;
+    watchScenes();
+    if (!options().enemy) keepMorvidOut();
+
+    if (!afterFrame || std::exchange(inAfterFrame_, true)) return;
+    std::unique_ptr<bool, void (*)(bool*)> reset(&inAfterFrame_, [](bool* flag) { *flag = false; });
+    afterFrame();
+}
+
+void Session::watchScenes() {
+    if (sceneName() == "EndScene") ending_ = "escaped by the door";
+    if (sceneName() != "Scene") {
+        if (gamesStarted_ > 0 && ending_.empty()) ending_ = day_ > 5 ? "game over" : "left";
+        return;
+    }
+    if (!player_) {
+        player_ = named("Player");
+        ++gamesStarted_;
+        ending_.clear();
+    }
+    if (auto cycle = findComponent<game::startNewDay>()) day_ = int(cycle->daysCounter);
+    if (findNamed("EscapeCam") || findNamed("EscapeCamNoMorvid")) ending_ = "escaped by car";
+}
+
+void Session::shot(std::string_view name) {
+    if (!options().shots.empty()) pictures_->take(name);
+}
+
+Step::Step(std::string what) {
+    if (options().verbose)
+        fmt::print("[{:7.2f}] {:{}}{}\n", session().gameSeconds(), "", 2 * session().steps.size(), what);
+    session().steps.push_back(std::move(what));
+}
+
+Step::~Step() { session().steps.pop_back(); }
+
+}  // namespace playtest

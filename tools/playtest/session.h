@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "playtest/playtest.h"
+
+namespace playtest {
+
+class Pictures;
+
+/// One run of the game without a window: its world, its stored settings, and what has come of it so far.
+class Session {
+public:
+    Session();
+    ~Session();
+
+    void launch();
+    void frame();
+    void shot(std::string_view name);
+
+    double gameSeconds() const { return gameSeconds_; }
+    /// Counts the loads of the house.
+    int gamesStarted() const { return gamesStarted_; }
+    Object player() const { return player_; }
+    int day() const { return day_; }
+    /// How the last game ended; empty if none has.
+    const std::string& ending() const { return ending_; }
+    const std::vector<std::string>& errors() const { return errors_; }
+
+    /// Runs after each frame, unless it is running already: for a route's standing checks and reflexes.
+    std::function<void()> afterFrame;
+    /// What is being done, outermost first.
+    std::vector<std::string> steps;
+    /// More members for the last line of output, as JSON values.
+    std::map<std::string, std::string> figures;
+
+private:
+    void watchScenes();
+
+    std::vector<std::string> errors_;
+    LogRedirect log_;
+    std::string storedSettings_;
+    std::unique_ptr<Pictures> pictures_;
+    std::unique_ptr<World> world_;
+
+    double gameSeconds_ = 0;
+    Object player_;
+    int gamesStarted_ = 0, day_ = 0;
+    std::string ending_;
+    bool inAfterFrame_ = false;
+};
+
+Session& session();
+
+const std::map<std::string, std::function<void()>>& routes();
+/// Plays a text file of verbs, one to a line.
+void playScript(const std::string& path);
+std::string describe(Vec3 point);
+std::string describe(Object object);
+
+}  // namespace playtest

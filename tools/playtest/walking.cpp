@@ -1,0 +1,153 @@
+#include "playtest/walking.h"
+
+#include "engine/render/boxes.h"
+#include "game/house/openable.h"
+#include "playtest/body.h"
+#include "playtest/session.h"
+
+namespace playtest {
+namespace {
+
+using Place = FloorMap::Place;
+
+std::vector<Bounds> avoided;
+
+Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
+
+std::vector<Bounds> placesToShun() {
+    std::vector<Bounds> places = avoided;
+    std::vector<Object> traps;
+    findAllTagged("beartrap", traps);
+    for (Object trap : traps) places.push_back(grown({trap.position(), trap.position()}, 1.5f));
+    return places;
+}
+
+/// Follows one way, until it ends or something comes between.
+class Walk {
+public:
+    enum class End { arrived, atDoor, needsPosture, blocked, astray };
+
+    Walk(std::vector<Place> way, std::span<const Bounds> shunned) : way_(std::move(way)), shunned_(shunned) {}
+
+    End follow() {
+        LookThumb look;
+        StickThumb stick;
+        for (double progressAt = session().gameSeconds();; frames()) {
+            requireControl();
+            if (advance()) progressAt = session().gameSeconds();
+            if (session().gameSeconds() - progressAt > 1.5) return End::blocked;
+            if (glm::distance(feet(), way_[at_].feet) > 2.8f) return End::astray;
+            if (doorAhead()) return End::atDoor;
+            if (wantsCrouch() != isCrouched() && isShown("PlayerHukarSigButton")) return End::needsPosture;
+
+            Vec3 toAim = level(way_[aim_].feet - feet());
+            bool isLastLeg = aim_ + 1 == way_.size();
+            if (isLastLeg && glm::length(toAim) < 0.1f) return End::arrived;
+            Vec3 view = level(ahead(5).feet - feet());
+            if (glm::length(view) > 1) look.turnTowards(glm::normalize(view) + axis::down * 0.1f);
+            stick.push(isLastLeg ? toAim * std::min(2.0f, options().fps / 12) : normalizedOrZero(toAim));
+        }
+    }
+
+    const Place& ahead(std::size_t places) const { return way_[std::min(at_ + places, way_.size() - 1)]; }
+    Object doorAhead() const {
+        for (std::size_t i = 0; i <= 3; ++i)
+            if (ahead(i).door) return ahead(i).door;
+        return {};
+    }
+    /// Early, because the crouch button is hidden in the mouths of low places.
+    bool wantsCrouch() const {
+        for (std::size_t i = at_ > 0 ? at_ - 1 : 0; i <= at_ + 4 && i < way_.size(); ++i)
+            if (way_[i].low) return true;
+        return false;
+    }
+
+private:
+    /// Moves on to the nearest place, and aims at the furthest that can be walked to in a straight line.
+    bool advance() {
+        auto away = [this](std::size_t i) { return glm::length(level(way_[i].feet - feet())); };
+        const std::size_t before = at_;
+        for (std::size_t i = at_ + 1; i <= aim_; ++i)
+            if (away(i) < away(at_)) at_ = i;
+        if (at_ == before && aim_ > at_) return false;
+
+        aim_ = std::min(at_ + 1, way_.size() - 1);
+        for (std::size_t i = aim_ + 1; i < way_.size() && i <= at_ + 8; ++i)
+            if (floorMap().isOpenBetween(feet(), way_[i].feet, shunned_)) aim_ = i;
+        return at_ != before;
+    }
+
+    std::vector<Place> way_;
+    std::span<const Bounds> shunned_;
+    std::size_t at_ = 0, aim_ = 0;
+};
+
+void openOnTheWay(Object door) {
+    Step step("open " + describe(door));
+    const auto& leaf = *door.get<game::Openable>();
+    waitFor([&] { return !leaf.DoorMoving; }, 3);
+    if (isDoorToOpen(door) && aimAt(door, 3.9f)) pressOpen(door);
+}
+
+/// Backs off sideways, to one side and the other in turn.
+void wriggleFree(Vec3 blockedWay, int attempt) {
+    Vec3 way = normalizedOrZero(level(blockedWay)), side = glm::cross(way, axis::up) * (attempt % 2 ? 1.0f : -1.0f);
+    StickThumb stick;
+    waitFor([&] { return requireControl(), stick.push(side - way * 0.6f), false; }, 0.25f);
+}
+
+}  // namespace
+
+void avoid(const Bounds& place) { avoided.push_back(place); }
+
+bool walkToPlace(Vec3 near, float range, const FloorMap::Goal& isGoal) {
+    constexpr int mostPlans = 40;
+    std::vector<Bounds> shunned = placesToShun();
+    for (int plan = 0; plan < mostPlans; ++plan) {
+        requireControl();
+        floorMap().refresh();
+        std::vector<Place> way = floorMap().findWay(feet(), near, range, isGoal, shunned);
+        if (way.empty()) return false;
+
+        Walk walk(std::move(way), shunned);
+        Walk::End end = walk.follow();
+        for (frames(2); end == Walk::End::needsPosture; end = walk.follow(), frames(2))
+            if (isShown("PlayerHukarSigButton")) setCrouched(walk.wantsCrouch());
+
+        if (end == Walk::End::arrived) return true;
+        if (end == Walk::End::atDoor) openOnTheWay(walk.doorAhead());
+        if (end == Walk::End::astray) wait(0.5f);
+        if (end == Walk::End::blocked) {
+            Step step("blocked at " + describe(feet()));
+            shunned.push_back(grown({walk.ahead(2).feet, walk.ahead(2).feet}, 0.6f));
+            wriggleFree(walk.ahead(2).feet - feet(), plan);
+        }
+    }
+    throw Failure("the player does not get to " + describe(near));
+}
+
+namespace {
+
+constexpr float highestAboveFloor = 3;
+
+FloorMap::Goal isUnder(Vec3 point, float within) {
+    return [=](const Place& place) {
+        float below = point.y - place.feet.y;
+        return below > -1 && below < highestAboveFloor && glm::length(level(point - place.feet)) <= std::max(within, 0.37f);
+    };
+}
+
+}  // namespace
+
+void walkTo(Vec3 point, float within) {
+    Step step("walk to " + describe(point));
+    clearWayTo(point);
+    if (!walkToPlace(point, within + highestAboveFloor, isUnder(point, within))) throw Failure("there is no way there");
+}
+
+bool canWalkTo(Vec3 point, float within) {
+    floorMap().refresh();
+    return !floorMap().findWay(feet(), point, within + highestAboveFloor, isUnder(point, within), {}).empty();
+}
+
+}  // namespace playtest
