@@ -17,6 +17,7 @@ void buildHouse() {
 
     // Doors, drawers, levers and the car.
     buildMechanisms(house);
+    buildCar(house);
 
     // Items, locks and puzzles.
 

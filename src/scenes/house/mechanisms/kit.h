@@ -14,6 +14,8 @@
 /// What doors, drawers and levers are put together from.
 namespace scenes::mechanisms {
 
+using namespace engine;
+
 /// Something that never moves: a mesh, and boxes to bump into.
 Object fixture(std::string_view name, const Pose& pose, Mesh mesh, const std::vector<Bounds>& solids = {});
 /// An object below `parent` that shows a mesh.

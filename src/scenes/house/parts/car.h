@@ -27,9 +27,9 @@ struct Car {
     Object sparkPlug = Object::create("SparkPlugInPlace");
     Object sparkPlugCable = Object::create("SparkPlugCable");
 
-    // Places where an item can lie. They belong to the garage, not the car, and hold while the car is parked.
-    Object inBoot = Object::create("InBoot");  ///< 2.0 wide, 1.0 deep, 0.5 high.
-    Object inGloveBox = Object::create("InGloveBox");
+    // Places where an item can lie. They move with the car.
+    Object inBoot = Object::create("InBoot");  ///< 1.7 wide, 1.2 deep, 0.5 high.
+    Object inGloveBox = Object::create("InGloveBox");  ///< For something small: 0.7 wide, 0.35 deep.
 
     // They sound while they are switched on.
     Object engineStartSound = Object::create("EngineStartSound");
