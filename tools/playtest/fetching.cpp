@@ -18,7 +18,9 @@ std::map<std::string, KnownObstacle, std::less<>>& obstacles() {
 }
 
 bool bars(const KnownObstacle& obstacle, Vec3 point) {
-    return obstacle.place.contains(point) && !obstacle.beingSolved && !obstacle.isSolved();
+    const Bounds& place = obstacle.place;
+    bool between = obstacle.shutsIn ? place.contains(player().position()) && !place.contains(point) : place.contains(point);
+    return between && !obstacle.beingSolved && !obstacle.isSolved();
 }
 
 void solve(KnownObstacle& obstacle) {

@@ -149,6 +149,8 @@ struct Obstacle {
         std::function<void()> solve;
         /// What it keeps is switched off until it is solved, so it is tried when an item is nowhere to be seen.
         bool hidesItsPrize = false;
+        /// It is the other way round: it keeps a player who is in its place from all that is outside.
+        bool shutsIn = false;
     };
     explicit Obstacle(Rule rule);
 };

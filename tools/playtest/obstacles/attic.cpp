@@ -1,0 +1,57 @@
+#include "engine/render/boxes.h"
+#include "game/enemies/spider.h"
+#include "game/interaction/pick_up.h"
+#include "game/interaction/plank_hole.h"
+#include "playtest/obstacles/obstacles.h"
+
+namespace playtest {
+namespace {
+
+Bounds cageAndDuct() {
+    Bounds both = plan::cage.bounds();
+    include(both, plan::duct.inside());
+    return both;
+}
+
+void pullPins() {
+    for (std::string_view pin : {"sprint1", "sprint2"})
+        if (findTagged(pin)) use(tagged(pin));
+    wait(5);
+}
+const Obstacle cage{{.name = "cage", .place = cageAndDuct(), .isSolved = gone("prisondoorlocked"), .solve = pullPins, .shutsIn = true}};
+
+const Obstacle fan{{"fan", {plan::duct.inside().min, plan::fan.point(1.3f, plan::crawlHeight, 0)}, gone("bluekabelvind"),
+                    [] { useOn(Item::wireCutter, "bluekabelvind"); }}};
+
+bool isPlankLaid() { return player().get<game::pickUp>()->plankaHole.isOn(); }
+
+/// The floor has to give way before the plank can be laid, so the first crossing ends in the room below.
+void bridgeHole() {
+    useOnAll(Item::hammer, {"plankavind"});
+    wait(1.5f);
+    const Vec3 brink = plan::weakFloor.inFront(0.8f);
+    if (!findComponent<game::placePlanka>()->holeOpen) {
+        walkTo(brink);
+        walkStraightTo(plan::weakFloor.position, [] { return feet().y < plan::atticY - 2; });
+        wait(2);
+    }
+    fetch(Item::plank);
+    walkTo(brink);
+    press("PlaceButton");
+}
+const Obstacle hole{{"hole", {plan::eaves.inside().min, plan::weakFloor.point(2, 5, -plan::weakFloor.size.z / 2)}, isPlankLaid, bridgeHole}};
+
+const Obstacle loftDoor{{"loft door", plan::spiderLoft.inside(), gone("vind2lock"), [] { unlock(Item::specialKey, "vind2lock"); }}};
+
+bool isSpiderOutOfTheWay() {
+    auto spider = findComponent<game::spiderControll>();
+    return !spider || spider->spiderStartEat;
+}
+void feedSpider() {
+    useOn(Item::meat, "platevind");
+    waitUntil(isSpiderOutOfTheWay, 20, "the spider eats");
+}
+const Obstacle spider{{"spider", grown({plan::spiderLoftPrize, plan::spiderLoftPrize}, 1.5f), isSpiderOutOfTheWay, feedSpider}};
+
+}  // namespace
+}  // namespace playtest
