@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/input/touch.h"
@@ -38,6 +39,14 @@ public:
     bool isCovered() const { return covers_ > 0; }
     std::span<const Touch> coveredTouches() const { return coveredTouches_; }
 
+    /// Whether the keyboard and mouse, rather than a touch screen, were used last.
+    bool keyboardInUse = false;
+    /// Where the free mouse pointer hovers.
+    std::optional<Vec2> pointer;
+    /// Movement of the captured mouse, in pixels with y upwards. Pads read the frame's sum.
+    void moveCapturedMouse(Vec2 movement) { pendingMouseMovement_ += movement; }
+    Vec2 capturedMouseMovement() const { return mouseMovement_; }
+
     void beginFrame() override;
 
 private:
@@ -49,7 +58,7 @@ private:
     struct Finger {
         Source source = 0;
         Touch touch;  ///< As last shown.
-        Vec2 latest{0};
+        Vec2 latest{0};  ///< As last fed.
         bool shown = false, lifted = false, cancelled = false, covered = false;
     };
 
@@ -60,6 +69,7 @@ private:
 
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_, coveredTouches_;
+    Vec2 pendingMouseMovement_{0}, mouseMovement_{0};
     Vec3 tilt_{0};
     Vec2 size_{1280, 720};
     Rect safe_{0, 0, 1280, 720};

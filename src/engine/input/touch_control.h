@@ -20,6 +20,8 @@ public:
     };
     Kind kind = Kind::pad;
     float gain = 0.2f;
+    /// For a pad: the swipe, in screen heights, that one pixel of the captured mouse stands for.
+    Vec2 mouseGain{0};
 
     /// Right and up are positive. 0 when released, switched off or paused, and for any other name.
     float axis(std::string_view name);
@@ -29,6 +31,7 @@ public:
 private:
     void onDisable() override { finger_ = -1; }
     void follow();
+    const Touch* followedTouch();
     Rect area() const;
 
     int finger_ = -1;

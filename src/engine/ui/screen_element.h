@@ -52,6 +52,7 @@ struct Plate {
     Color border{0, 0, 0, 0};
     float radius = 0;  ///< Anything past half the size gives a disc or a pill.
     float borderWidth = 0.003f;
+    std::optional<Color> fillWhenTouched;  ///< Also under the mouse pointer.
 };
 
 /// Something on the screen: a plate, a picture on that, and a text on top, each optional. It shows while it is enabled
@@ -67,12 +68,16 @@ public:
     Texture texture;
     /// The texture's alpha is a distance field with its edge at one half, which stays crisp at any size.
     bool textureIsShape = false;
+    /// How far from its edge, as a share of the texture's width, a shape's alpha reaches 0 or 1.
+    static constexpr float shapeSpread = 1.0f / 16;
     Color textureTint;
     /// The part of the rectangle that the texture fills, from 0 to 1.
     Rect textureArea{0, 0, 1, 1};
     TextStyle style;
     /// A finger that comes down here is kept from the touch controls.
     bool catchesFingers = false;
+    /// So is a finger that slides onto it.
+    bool catchesSlidingFingers = false;
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text) { text_ = text; }
@@ -96,6 +101,8 @@ protected:
     void drawTinted(DrawList& list, Color tint, float fill = 1, const Rect& sprite = {0, 0, 1, 1}) const;
 
 private:
+    bool isTouched() const;
+
     std::string text_;
     std::optional<Rect> fixedRect_;
 };

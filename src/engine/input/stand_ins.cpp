@@ -1,0 +1,39 @@
+#include "engine/input/stand_ins.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+std::string_view keyName(Key key) {
+    static constexpr std::array<std::string_view, std::size_t(Key::count)> names = {
+        "W", "A", "S", "D", "C", "E", "F", "Q", "R", "Space", "Enter", "Esc", "Click"};
+    return names[std::size_t(key)];
+}
+
+KeyStandIn* KeyStandIn::pressedBy(Key key) {
+    KeyStandIn* best = nullptr;
+    for (Component* component : activeComponents(typeid(KeyStandIn))) {
+        auto* button = static_cast<KeyStandIn*>(component);
+        if (std::find(button->keys.begin(), button->keys.end(), key) == button->keys.end()) continue;
+        if (button->own<ScreenElement>()->isRunning() && (!best || button->priority > best->priority)) best = button;
+    }
+    return best;
+}
+
+void KeyStandIn::onFrame() {
+    if (!badge) return;
+    auto key = keys.end();
+    if (input().keyboardInUse) key = std::find_if(keys.begin(), keys.end(), [&](Key k) { return pressedBy(k) == this; });
+    badge->setEnabled(key != keys.end());
+    if (key == keys.end()) return;
+    badge->setText(keyName(*key));
+    badge->layout.size.x = badge->layout.size.y + 0.5f * badge->style.size * float(keyName(*key).size() - 1);
+}
+
+void ShownWithInput::onFrame() { own<ScreenElement>()->setEnabled(input().keyboardInUse == (kind_ == Kind::keyboard)); }
+
+}  // namespace engine
