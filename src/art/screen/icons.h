@@ -31,6 +31,8 @@ enum class Icon {
     boxEmpty,
     boxTicked,
     flourish,
+    chevron,
+    look,
 };
 
 /// A line drawing, as a distance field: for a screen element with `textureIsShape`.

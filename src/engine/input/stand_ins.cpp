@@ -31,7 +31,7 @@ void KeyStandIn::onFrame() {
     badge->setEnabled(key != keys.end());
     if (key == keys.end()) return;
     badge->setText(keyName(*key));
-    badge->layout.size.x = badge->layout.size.y + 0.5f * badge->style.size * float(keyName(*key).size() - 1);
+    badge->layout.size.x = badge->layout.size.y + 0.6f * badge->style.size * float(keyName(*key).size() - 1);
 }
 
 void ShownWithInput::onFrame() { own<ScreenElement>()->setEnabled(input().keyboardInUse == (kind_ == Kind::keyboard)); }

@@ -1,5 +1,6 @@
 #include "scenes/screen/overlays.h"
 
+#include "art/screen/fonts.h"
 #include "engine/ui/screen_picture.h"
 
 namespace scenes {
@@ -13,6 +14,7 @@ Object makeBlackScreen(Object object) {
 }
 
 Object addTitle(Object parent, std::string_view text, Color color) {
+    art::declareFonts();
     Object title = parent.addChild(text.substr(0, text.find('\n'))).switchOff();
     auto& picture = title.add<ScreenPicture>();
     picture.layout = {.size = {1.25f, 0.6f}};
