@@ -11,6 +11,7 @@ void buildHouse() {
     buildLevel(house.level);
 
     // The screen's controls. They come before the player, so that a press is served in the frame it is made.
+    buildHud(house);
 
     // The player and the hiding places.
     buildPlayer(house);
