@@ -32,6 +32,8 @@ struct Material {
     /// Lower queues are drawn first. Without one, the shader decides: solid or transparent.
     std::optional<int> renderQueue;
 
+    /// Every shader knows `color` as "_TintColor". Null for any other name.
+    Color* colorNamed(std::string_view name) { return name == "_TintColor" ? &color : nullptr; }
     bool blends() const { return shader == Shading::transparent || shader == Shading::additive; }
     int queue() const { return renderQueue.value_or(blends() ? transparentQueue : solidQueue); }
 };

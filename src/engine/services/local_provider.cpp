@@ -83,9 +83,8 @@ public:
 class LocalNativeAd : public NativeAd {
 public:
     LocalNativeAd() {
-        icon = placeholderPicture(rgb(0x8a5a2b));
-        adChoicesLogo = placeholderPicture(rgb(0x3d6f8e));
-        pictures = {placeholderPicture(rgb(0x39424f))};
+        icon = adChoicesLogo = placeholderPicture();
+        pictures = {icon};
         headline = "A placeholder advert";
         callToAction = "Nothing to buy";
         advertiser = "Nobody";
@@ -118,6 +117,7 @@ private:
 }  // namespace
 
 LocalProvider::LocalProvider() {
+    placeholderPicture();  // Declared now, so that the baker packs it.
     later(
         [this] {
             updated.send();

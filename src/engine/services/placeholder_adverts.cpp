@@ -111,9 +111,8 @@ void showPlaceholder(FullScreenPlaceholder placeholder) {
 
 bool isPlaceholderShowing() { return bool(findComponent<Cover>()); }
 
-Texture placeholderPicture(Color color) {
-    const Pixel pixel = toPixel(color);
-    return Texture::makeNow(PictureData{1, 1, {pixel}});
+Texture placeholderPicture() {
+    return Texture::declare("placeholder advert", [] { return PictureData{1, 1, {toPixel(card.border)}}; });
 }
 
 void watchForTaps(Object object, std::function<void()> tapped) { object.add<TapWatcher>().tapped = std::move(tapped); }

@@ -20,8 +20,8 @@ struct FullScreenPlaceholder {
 void showPlaceholder(FullScreenPlaceholder placeholder);
 bool isPlaceholderShowing();
 
-/// A plain picture, for a native advert.
-Texture placeholderPicture(Color color);
+/// The plain picture of a native advert.
+Texture placeholderPicture();
 /// Reports each touch that ends on the object's ScreenElement.
 void watchForTaps(Object object, std::function<void()> tapped);
 
