@@ -7,24 +7,24 @@ namespace engine {
 namespace {
 
 constexpr Input::Source pointerFinger = -1, stickFinger = -2;
-constexpr Input::Source fingerOf(Key key) { return -3 - Input::Source(key); }
+constexpr Input::Source fingerOf(KeyCode key) { return -3 - Input::Source(key); }
 
 }  // namespace
 
-void DesktopControls::keyDown(Key key) {
+void DesktopControls::keyDown(KeyCode key) {
     if (std::exchange(down_[std::size_t(key)], true)) return;
     input().keyboardInUse = true;
     const bool pressed = pressButton(key);
     // In a cut-scene there is no pause button, and Esc must still give the pointer back.
-    mouseFreed_ = key == Key::escape && !pressed;
+    mouseFreed_ = key == KeyCode::escape && !pressed;
 }
 
-void DesktopControls::keyUp(Key key) {
+void DesktopControls::keyUp(KeyCode key) {
     down_[std::size_t(key)] = false;
     input().fingerUp(fingerOf(key));
 }
 
-bool DesktopControls::pressButton(Key key) {
+bool DesktopControls::pressButton(KeyCode key) {
     const KeyStandIn* button = input().isCovered() ? nullptr : KeyStandIn::pressedBy(key);
     if (!button) return false;
     input().fingerDown(fingerOf(key), button->fingerPosition());
@@ -39,14 +39,14 @@ void DesktopControls::mouseMoved(Vec2 position, Vec2 movement) {
 }
 
 void DesktopControls::mouseDown() {
-    if (capturesMouse()) return keyDown(Key::click);
+    if (capturesMouse()) return keyDown(KeyCode::click);
     input().keyboardInUse = true;
     mouseFreed_ = false;
     if (!capturesMouse()) input().fingerDown(pointerFinger, pointer_);
 }
 
 void DesktopControls::mouseUp() {
-    keyUp(Key::click);
+    keyUp(KeyCode::click);
     input().fingerUp(pointerFinger);
 }
 
@@ -54,7 +54,7 @@ void DesktopControls::screenTouched() { input().keyboardInUse = false; }
 
 void DesktopControls::focusLost() {
     // Keys are lifted, not cancelled: only a touch that ends lets go of a hold button.
-    for (std::size_t key = 0; key < down_.size(); ++key) keyUp(Key(key));
+    for (std::size_t key = 0; key < down_.size(); ++key) keyUp(KeyCode(key));
     input().cancelAllFingers();
     mouseFreed_ = true;
 }
@@ -83,7 +83,7 @@ void DesktopControls::dragStick() {
 }
 
 Vec2 DesktopControls::stickDeflection() const {
-    Vec2 way(int(isDown(Key::d)) - int(isDown(Key::a)), int(isDown(Key::w)) - int(isDown(Key::s)));
+    Vec2 way(int(isDown(KeyCode::d)) - int(isDown(KeyCode::a)), int(isDown(KeyCode::w)) - int(isDown(KeyCode::s)));
     // A thumb pushes forwards as far as the knob goes. An exact diagonal would fall between the walking speeds.
     if (way.y != 0) way.x *= 0.9f;
     if (way.y > 0) way.y = 1.2f;

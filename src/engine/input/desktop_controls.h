@@ -9,8 +9,8 @@ namespace engine {
 /// Turns the keyboard and mouse into fingers. The host passes its events on, and calls `update` before each frame.
 class DesktopControls {
 public:
-    void keyDown(Key key);
-    void keyUp(Key key);
+    void keyDown(KeyCode key);
+    void keyUp(KeyCode key);
     /// Pixels from the lower left.
     void mouseMoved(Vec2 position, Vec2 movement);
     void mouseDown();
@@ -25,13 +25,13 @@ public:
     bool capturesMouse() const;
 
 private:
-    bool isDown(Key key) const { return down_[std::size_t(key)]; }
+    bool isDown(KeyCode key) const { return down_[std::size_t(key)]; }
     /// False if no button that is showing has that key.
-    bool pressButton(Key key);
+    bool pressButton(KeyCode key);
     void dragStick();
     Vec2 stickDeflection() const;
 
-    std::array<bool, std::size_t(Key::count)> down_{};
+    std::array<bool, std::size_t(KeyCode::count)> down_{};
     Vec2 pointer_{0};
     bool mouseFreed_ = false;
     bool stickHeld_ = false;

@@ -8,13 +8,13 @@
 
 namespace engine {
 
-std::string_view keyName(Key key) {
-    static constexpr std::array<std::string_view, std::size_t(Key::count)> names = {
+std::string_view keyName(KeyCode key) {
+    static constexpr std::array<std::string_view, std::size_t(KeyCode::count)> names = {
         "W", "A", "S", "D", "C", "E", "F", "Q", "R", "Space", "Enter", "Esc", "Click"};
     return names[std::size_t(key)];
 }
 
-KeyStandIn* KeyStandIn::pressedBy(Key key) {
+KeyStandIn* KeyStandIn::pressedBy(KeyCode key) {
     KeyStandIn* best = nullptr;
     for (Component* component : activeComponents(typeid(KeyStandIn))) {
         auto* button = static_cast<KeyStandIn*>(component);
@@ -27,7 +27,7 @@ KeyStandIn* KeyStandIn::pressedBy(Key key) {
 void KeyStandIn::onFrame() {
     if (!badge) return;
     auto key = keys.end();
-    if (input().keyboardInUse) key = std::find_if(keys.begin(), keys.end(), [&](Key k) { return pressedBy(k) == this; });
+    if (input().keyboardInUse) key = std::find_if(keys.begin(), keys.end(), [&](KeyCode k) { return pressedBy(k) == this; });
     badge->setEnabled(key != keys.end());
     if (key == keys.end()) return;
     badge->setText(keyName(*key));

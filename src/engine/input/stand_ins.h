@@ -8,14 +8,14 @@
 /// What a scene says about how the keyboard and mouse work its controls. The controls themselves only see touches.
 namespace engine {
 
-enum class Key { w, a, s, d, c, e, f, q, r, space, enter, escape, click, count };
+enum class KeyCode { w, a, s, d, c, e, f, q, r, space, enter, escape, click, count };
 
-std::string_view keyName(Key key);
+std::string_view keyName(KeyCode key);
 
 /// Lets keys put a finger on the ScreenElement of its object, while that is showing.
 class KeyStandIn : public Behaviour {
 public:
-    std::vector<Key> keys;
+    std::vector<KeyCode> keys;
     /// A key that several showing buttons share goes to the highest.
     int priority = 0;
     /// The finger rests for as long as the key is down. Otherwise it taps.
@@ -24,7 +24,7 @@ public:
     Ref<ScreenElement> badge;
 
     /// The showing button that this key presses, or null.
-    static KeyStandIn* pressedBy(Key key);
+    static KeyStandIn* pressedBy(KeyCode key);
     Vec2 fingerPosition() const { return own<ScreenElement>()->screenRect().center(); }
 
     void onFrame() override;

@@ -49,7 +49,7 @@ Object buildHelpScreen(const MenuScene& menu) {
     for (const Control& control : controls) addControl(menu.help, control, std::exchange(y, y - 0.073f));
 
     const Object close = addButton(menu.help, "Close", {.offset = {0, -0.4f}, .size = {0.46f, 0.115f}}, Emphasis::framed, depth::panel);
-    close.add<KeyStandIn>().keys = {Key::escape, Key::enter};
+    close.add<KeyStandIn>().keys = {KeyCode::escape, KeyCode::enter};
     return close;
 }
 

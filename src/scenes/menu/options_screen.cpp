@@ -77,14 +77,14 @@ void addDifficultyNotes(Object screen, const ToggleRow& fog, const ToggleRow& lo
 void addWaysOn(const MenuScene& menu) {
     const auto place = [](float x) { return Layout{.offset = {x, -0.37f}, .size = {columnWidth, 0.125f}}; };
     const Object back = addButton(menu.options, "Back", place(leftColumn), Emphasis::framed, depth::panel);
-    back.add<KeyStandIn>().keys = {Key::escape};
+    back.add<KeyStandIn>().keys = {KeyCode::escape};
     auto& toTitle = back.add<game::ClickBackButton>();
     toTitle.Menu = menu.title;
     toTitle.difficultyMenu = menu.options;
     toTitle.ljudHolder = menu.sounds;
 
     const Object start = addButton(menu.options, "Continue", place(rightColumn), Emphasis::main, depth::panel);
-    start.add<KeyStandIn>().keys = {Key::enter};
+    start.add<KeyStandIn>().keys = {KeyCode::enter};
     auto& toHouse = start.add<game::ClickContinueButton>();
     toHouse.LoadingScreen = makeBlackScreen(Object::create("LoadingScreen").switchOff());
     toHouse.LoadingScreen.get<ScreenPicture>()->depth = depth::loading;

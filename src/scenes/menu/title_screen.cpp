@@ -53,7 +53,7 @@ void addPlay(const MenuScene& menu, Object helpButton) {
     auto& picture = menu.playButton.add<ScreenPicture>();
     dressAsButton(picture, "Play", inColumn(-0.06f, {0.4f, 0.125f}), Emphasis::main, depth::controls);
     picture.setAlpha(0);
-    menu.playButton.add<KeyStandIn>().keys = {Key::enter};
+    menu.playButton.add<KeyStandIn>().keys = {KeyCode::enter};
 
     auto& label = menu.playButton.add<game::fadeText>();
     label.text = picture;

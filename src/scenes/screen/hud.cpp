@@ -24,7 +24,7 @@ const Layout holdPlace = disc(anchor::bottomRight, {-0.36f, 0.56f}, 0.2f);
 /// Which button E goes to when several show.
 enum Priority { opening, taking, holding, firing };
 
-KeyStandIn& makeButton(Object button, Icon icon, const Layout& place, std::vector<Key> keys, int priority = 0) {
+KeyStandIn& makeButton(Object button, Icon icon, const Layout& place, std::vector<KeyCode> keys, int priority = 0) {
     auto& picture = button.switchOff().add<ScreenPicture>();
     picture.layout = place;
     picture.depth = depth::controls;
@@ -39,7 +39,7 @@ KeyStandIn& makeButton(Object button, Icon icon, const Layout& place, std::vecto
 }
 
 void makeHoldButton(Object button, Icon icon) {
-    makeButton(button, icon, holdPlace, {Key::e, Key::click, Key::space}, holding).holds = true;
+    makeButton(button, icon, holdPlace, {KeyCode::e, KeyCode::click, KeyCode::space}, holding).holds = true;
     auto& picture = *button.get<ScreenPicture>();
     picture.textureArea = {0.23f, 0.33f, 0.54f, 0.54f};
     picture.style = {.size = 0.034f, .color = palette::candle};
@@ -47,23 +47,23 @@ void makeHoldButton(Object button, Icon icon) {
 }
 
 void makeButtons(const Hud& hud) {
-    makeButton(hud.optionButton, Icon::pause, disc(anchor::topRight, {-0.1f, -0.09f}, 0.115f), {Key::escape});
-    makeButton(hud.crouchButton, Icon::standing, crouchPlace, {Key::c});
-    makeButton(hud.dropButton, Icon::drop, dropPlace, {Key::q});
-    makeButton(hud.useButton, Icon::hand, usePlace, {Key::e, Key::click, Key::r}, taking);
-    makeButton(hud.openButton, Icon::door, openPlace, {Key::e, Key::r, Key::click}, opening);
-    makeButton(hud.placeButton, Icon::place, firePlace, {Key::e, Key::space, Key::click}, holding);
-    makeButton(hud.crossbowButton, Icon::crossbow, firePlace, {Key::click, Key::space}, firing);
-    makeButton(hud.shotgunButton, Icon::shotgun, firePlace, {Key::click, Key::space}, firing);
+    makeButton(hud.optionButton, Icon::pause, disc(anchor::topRight, {-0.1f, -0.09f}, 0.115f), {KeyCode::escape});
+    makeButton(hud.crouchButton, Icon::standing, crouchPlace, {KeyCode::c});
+    makeButton(hud.dropButton, Icon::drop, dropPlace, {KeyCode::q});
+    makeButton(hud.useButton, Icon::hand, usePlace, {KeyCode::e, KeyCode::click, KeyCode::r}, taking);
+    makeButton(hud.openButton, Icon::door, openPlace, {KeyCode::e, KeyCode::r, KeyCode::click}, opening);
+    makeButton(hud.placeButton, Icon::place, firePlace, {KeyCode::e, KeyCode::space, KeyCode::click}, holding);
+    makeButton(hud.crossbowButton, Icon::crossbow, firePlace, {KeyCode::click, KeyCode::space}, firing);
+    makeButton(hud.shotgunButton, Icon::shotgun, firePlace, {KeyCode::click, KeyCode::space}, firing);
 
     for (Object button : {hud.bedButtons[0], hud.bedButtons[1], hud.bedButtons[2], hud.coffinButton, hud.backyardCoffinButton})
-        makeButton(button, Icon::hide, hidePlace, {Key::f});
-    makeButton(hud.wardrobeButton, Icon::unhide, hidePlace, {Key::f});
+        makeButton(button, Icon::hide, hidePlace, {KeyCode::f});
+    makeButton(hud.wardrobeButton, Icon::unhide, hidePlace, {KeyCode::f});
 
-    makeButton(hud.carButton, Icon::enterCar, hidePlace, {Key::f});
-    makeButton(hud.startCarButton, Icon::ignition, firePlace, {Key::space});
-    makeButton(hud.forwardButton, Icon::forward, disc(anchor::bottomLeft, {0.22f, 0.42f}, 0.2f), {Key::w});
-    makeButton(hud.reverseButton, Icon::reverse, disc(anchor::bottomLeft, {0.22f, 0.18f}, 0.2f), {Key::s});
+    makeButton(hud.carButton, Icon::enterCar, hidePlace, {KeyCode::f});
+    makeButton(hud.startCarButton, Icon::ignition, firePlace, {KeyCode::space});
+    makeButton(hud.forwardButton, Icon::forward, disc(anchor::bottomLeft, {0.22f, 0.42f}, 0.2f), {KeyCode::w});
+    makeButton(hud.reverseButton, Icon::reverse, disc(anchor::bottomLeft, {0.22f, 0.18f}, 0.2f), {KeyCode::s});
 
     makeHoldButton(hud.trapButton, Icon::trap);
     makeHoldButton(hud.crankButton, Icon::crank);

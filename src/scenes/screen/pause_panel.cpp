@@ -54,7 +54,7 @@ void buildPausePanel(House& house) {
     auto& close = resume.add<game::closeOptionMenuIG>();
     wire(close, house);
     close.savedValue = house.player.sensitivity;
-    addKeys(resume, {Key::escape, Key::enter});
+    addKeys(resume, {KeyCode::escape, KeyCode::enter});
 
     const Layout leavePlace{.offset = {0, -0.37f}, .size = {0.52f, 0.1f}};
     addButton<ScreenImage>(panel, "Give up this game", leavePlace, Emphasis::quiet, front).add<ScreenButton>().action =

@@ -73,7 +73,7 @@ ScreenText& addKeyCap(Object parent, std::string_view text, Vec2 anchor, Vec2 of
     return cap;
 }
 
-KeyStandIn& addKeys(Object button, std::vector<Key> keys, int priority) {
+KeyStandIn& addKeys(Object button, std::vector<KeyCode> keys, int priority) {
     const ScreenElement& element = *button.get<ScreenElement>();
     const Vec2 corner = element.layout.offset + element.layout.size * 0.5f - 0.024f;
     auto& standIn = button.add<KeyStandIn>();

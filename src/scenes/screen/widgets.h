@@ -48,6 +48,6 @@ Object addButton(Object parent, std::string_view text, const Layout& layout, Emp
 /// A small cap with a key's name on it.
 ScreenText& addKeyCap(Object parent, std::string_view text, Vec2 anchor, Vec2 offset, int depth);
 /// Lets the keys press a button, and shows the key at its upper right corner.
-KeyStandIn& addKeys(Object button, std::vector<Key> keys, int priority = 0);
+KeyStandIn& addKeys(Object button, std::vector<KeyCode> keys, int priority = 0);
 
 }  // namespace scenes
