@@ -95,6 +95,17 @@ Mesh lectern() {
     });
 }
 
+Mesh secretWall(Vec3 size) {
+    return makeMesh(named("secret wall", size), [&](MeshBuilder& mesh) {
+        mesh.paint(paints::ashlar()).box({0, size.y / 2, 0}, size - Vec3(0.01f, 0, 0.04f));
+        // It bears the same sign as the book.
+        const Vec3 sign{0, 2.4f, size.z / 2 - 0.02f};
+        mesh.paint(vivid(brass()))
+            .ring(sign, axis::forward, 0.5f, 0.03f, 16)
+            .extrude(sign, rosette({0, 0}, 8, {0.43f, 0.13f}), 0.05f);
+    });
+}
+
 Mesh weakBoard(Vec3 size) {
     return makeMesh(named("weak board", size), [&](MeshBuilder& mesh) {
         const float x = size.x / 2 - 0.025f, z = size.z / 2 - 0.02f;

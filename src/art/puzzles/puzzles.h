@@ -10,6 +10,7 @@ namespace art::puzzle {
 Mesh pictureFrame();
 Mesh shotgunTable();
 Mesh lectern();
+Mesh secretWall(Vec3 size);
 Mesh weakBoard(Vec3 size);
 /// The fan turns about its origin, which is the middle of its housing too.
 Mesh fanHousing();

@@ -21,6 +21,7 @@ void buildHouse() {
     buildCar(house);
 
     // Items, locks and puzzles.
+    buildItems(house);
 
     // The inhabitants.
 

@@ -109,7 +109,7 @@ void buildCapture(House& house) {
 }
 
 void buildEndsOfDay(House& house) {
-    const Object morvidStart = addPoint("MorvidStartPos", plan::morvidStart.position);
+    const Object morvidStart = house.flow.morvidStart.placeIn({}, at(plan::morvidStart.position));
     auto& inTheOpen = house.gameController.add<endDay>();
     wireDayEnding(house, inTheOpen, morvidStart);
     wireEndInTheOpen(house, inTheOpen);

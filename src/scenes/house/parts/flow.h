@@ -16,6 +16,7 @@ struct House;
 struct Flow {
     /// The wake-up: a camera on the pillow, and the Animator that gets it out of bed.
     Object playerInBed = Object::create("PlayerInBed");
+    Object morvidStart = Object::create("MorvidStartPos");  ///< A point: where she is sent back to.
     /// The two views of the escape by car. Switching one on plays the ending.
     Object escapeView = Object::create("EscapeCam");
     Object escapeViewInPractice = Object::create("EscapeCamNoMorvid");

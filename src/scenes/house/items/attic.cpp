@@ -1,0 +1,105 @@
+#include "art/items/items.h"
+#include "art/puzzles/puzzles.h"
+#include "art/sounds/sounds.h"
+#include "game/enemies/loose_props.h"
+#include "game/enemies/noise_makers.h"
+#include "game/interaction/plank_hole.h"
+#include "scenes/house/items/builders.h"
+#include "scenes/house/plan.h"
+
+namespace scenes {
+namespace {
+
+using namespace game;
+using namespace props;
+
+/// Each stands a little further out than the one below, so that it falls past it.
+void nailPlank(const House& house, Object plank, int row) {
+    const float height = 0.55f + 0.95f * float(row), roll = row % 2 ? 4.0f : -3.0f;
+    plank.placeIn({}, plan::eavesGap.pose() * facingOut({0, height, 0.36f + 0.03f * float(row)}, roll) *
+                          at(Vec3(0), Vec3(-6, 0, 0)));
+    plank.add<Renderer>(art::item::plank());
+    makeTarget(plank, "plankavind", {0, 0.06f, 0}, {art::item::plankLength, 0.12f, 0.66f});
+    plank.add<RigidBody>(3.0f).setKinematic(true);
+    addNoise<PlanksMakesSound>(plank, art::sounds::plankFalls(), house.cast.noiseMarker);
+}
+
+Object addWeakBoard(const House& house, Object hole, int index) {
+    const Vec3 size{plan::weakFloor.size.x / 4, 0.12f, plan::weakFloor.size.z};
+    const Vec3 place{size.x * (float(index) - 1.5f), -size.y / 2, 0};
+    const Object board = part(hole, "WeakBoard", art::puzzle::weakBoard(size), at(place, index % 2 ? 180 : 0));
+    // Well short of the hole's edges, so that it neither jams there nor takes them for a landing.
+    makeTarget(board, "Untagged", Vec3(0), size - Vec3(0.3f, 0, 0.5f));
+    board.add<RigidBody>(2.0f).setKinematic(true);
+    addNoise<objectSoundAndDestroys>(board, art::sounds::plankFalls(), house.cast.noiseMarker);
+    return board;
+}
+
+Object addBridge(Object hole, std::string_view name) {
+    const Object bridge = hole.addChild(name).switchOff();
+    const float stretch = (plan::weakFloor.size.z + 0.7f) / art::item::plankLength;
+    part(bridge, "Model", art::item::plank(), at({0, 0.005f, 0}, 90)).setLocalScale({stretch, 1, 1.7f});
+    return bridge;
+}
+
+Object addPlankPlace(const House& house, Object hole, pickUp& hand) {
+    const float edge = plan::weakFloor.size.z / 2;
+    hand.plankaHole = addBridge(hole, "LaidPlank");
+    // Wider than it looks, and level with the floor: a thumb on a joystick does not walk a straight line.
+    addSolid(hand.plankaHole.setTag("golv"), {-0.9f, -0.3f, -edge}, {0.9f, 0.01f, edge});
+
+    hand.highlightedPlanka = addBridge(hole, "GhostPlank");
+    Material& ghost = hand.highlightedPlanka.children().front().get<Renderer>()->material;
+    ghost.shader = Shading::additive;
+    ghost.color = rgb(0x70d8a0, 0.5f);
+
+    const Object volume =
+        addZone(hole.addChild("PlankPlace"), {0, 1.5f, edge + 0.7f}, {plan::weakFloor.size.x, 2.6f, 1.8f});
+    auto& place = volume.add<placePlanka>();
+    place.holdingPlanka = hand;
+    place.highlightPlanka = hand.highlightedPlanka;
+    place.PlaceButton = hand.placeObjectButton;
+    place.text = house.hud.hint("I could lay a plank across.");
+    hand.highlightedPlankaTrigger = volume;
+    return volume;
+}
+
+}  // namespace
+
+Object buildEaves(const House& house, pickUp& hand) {
+    const auto& planks = house.items.atticPlanks;
+    int row = 0;
+    for (const Object& plank : {planks[0], Object::create("LastPlank"), planks[1], planks[2]})
+        nailPlank(house, plank, row++);
+
+    const Object hole = Object::create("WeakFloor", {}, plan::weakFloor);
+    auto& collapse = addZone(hole.addChild("WeakFloorVolume"), {0, 1.5f, 0}, {plan::weakFloor.size.x, 2, 1.2f})
+                         .add<triggerFallFloor>();
+    int index = 0;
+    for (auto* board : {&collapse.bit1, &collapse.bit2, &collapse.bit3, &collapse.bit4})
+        *board = addWeakBoard(house, hole, index++);
+    collapse.soundHolder = house.sound.effects;
+    collapse.placePlankTrigger = addPlankPlace(house, hole, hand);
+    return Object::create("AcrossTheHole", {}, at(plan::acrossTheHole));
+}
+
+Object buildFan(pickUp& hand) {
+    const Vec3 size = plan::fan.size;
+    const Object fan = Object::create("Fan", {}, at(plan::fan.center(), plan::fan.yaw));
+    fan.add<Animator>().addAutoClip(
+        Clip("FanSpinn").turn("Blades", {{0, Vec3(0)}, {0.45f, {0, 0, 360}}}, Easing::linear).loop());
+    fixture({}, "FanHousing", art::puzzle::fanHousing(), fan.pose());
+    hand.fan = fan;
+    hand.fanCollider = makeTarget(fan.addChild("RunningFan"), "fanhurt", Vec3(0), size);
+    part(hand.fanCollider, "Blades", art::puzzle::fanBlades());
+    addLoop(hand.fanCollider, art::sounds::fanRuns(), 0.6f, 18);
+
+    const Cable cable = addCable(plan::fanCable.onWall(), "bluekabelvind", 2.5f);
+    hand.KabelVind = cable.whole;
+    hand.avklipptKabelVind = cable.cut;
+    // Without power the blades swing aside against the duct's wall, out of the way of whoever crawls through.
+    part(cable.cut, "StoppedBlades", art::puzzle::fanBlades()).moveTo(fan.pose() * at({1.02f, -0.1f, -1}, 90));
+    return Object::create("BehindTheFan", {}, at(plan::behindTheFan));
+}
+
+}  // namespace scenes

@@ -1,0 +1,130 @@
+#include "game/flow/exit_door.h"
+
+#include "art/items/items.h"
+#include "art/puzzles/locks.h"
+#include "art/sounds/sounds.h"
+#include "engine/physics/joints.h"
+#include "game/enemies/loose_props.h"
+#include "game/enemies/noise_makers.h"
+#include "scenes/house/items/builders.h"
+#include "scenes/house/plan.h"
+
+// All is laid out in the doorway's frame: +z points into the hall, and +x is on the left of whoever faces the door.
+namespace scenes {
+namespace {
+
+using namespace game;
+using namespace props;
+
+constexpr float leafFace = 0.1f;
+
+/// It swings on the nail at its +x end until it is knocked off. It stands clear of the locks, so none stops it.
+void addPlank(const House& house, float height, float roll) {
+    const Object plank = house.items.exitDoor.addChild("DoorPlank", at({0, height, 0.62f}, Vec3(0, 0, roll)));
+    part(plank, "Model", art::item::plank(), facingOut({0, 0, -0.06f})).setLocalScale({1.04f, 1, 0.7f});
+    makeTarget(plank, "planka", Vec3(0), {3.3f, 0.46f, 0.12f});
+    plank.add<RigidBody>(3.0f).setKinematic(true).setDamping(0.3f, 0.7f);
+    plank.add<HingeJoint>(Vec3(1.5f, 0, 0), axis::forward);
+    addNoise<PlanksMakesSound>(plank, art::sounds::plankFalls(), house.cast.noiseMarker);
+}
+
+void addBarAndPadlock(const House& house, pickUp& hand) {
+    const Object door = house.items.exitDoor;
+    const Object bar = part(door, "DoorBar", art::lock::doorBar(), at({0, 1.72f, leafFace + 0.16f}));
+    makeTarget(bar, "Untagged", Vec3(0), {2.6f, 0.24f, 0.09f}).add<RigidBody>(4.0f).setKinematic(true);
+    addNoise<PlanksMakesSound>(bar, art::sounds::heavyMetalFalls(), house.cast.noiseMarker);
+    hand.Bom = bar;
+    addPadlock(house, door, "hanglock", art::lock::padlock(0x4f9bf0), {0, 1.66f, leafFace + 0.3f});
+}
+
+void addCables(Object door, pickUp& hand) {
+    const auto addLamp = [&](float x) {
+        const Object lamp = part(door, "DoorLamp", art::lock::doorLamp(), at({x, 5.05f, 0.42f}));
+        lamp.get<Renderer>()->material.color = rgb(0xff2414);
+        return lamp;
+    };
+    hand.LampaDoor1 = addLamp(-0.45f);
+    hand.LampaDoor2 = addLamp(0.45f);
+    hand.avklipptKabel = addCable(plan::hallCable.onWall(), "bluekabel", 2.72f).cut;
+    hand.avklipptKabelCellar = addCable(plan::cellarCable.onWall(), "bluekabelcellar", 3.3f).cut;
+}
+
+Object addCodeLock(const House& house, pickUp& hand) {
+    const Object lock = part(house.items.exitDoor, "CodeLock", art::lock::boltPlate(), at({-0.75f, 2.85f, leafFace}));
+    hand.DdoorLock =
+        animate(part(lock, "Bolt", art::lock::bolt(), at({0, 0, 0.1f})), {slideBy("DlockAnim", {0.32f, 0, 0}, 0.5f)});
+    addPadlock(house, lock, "dpadlock", art::lock::codePadlock(), {0.3f, 0.02f, 0.14f});
+    return lock.switchOff();
+}
+
+Object addBatteryLock(pickUp& hand) {
+    const Object box = part({}, "BatteryLock", art::lock::batteryBox(), plan::batteryLock.onWall());
+    part(box, "Bolt", art::lock::batteryBolt());
+    makeTarget(box, "batteryholder", {0, 0, 0.18f}, {1.05f, 1.3f, 0.36f});
+    animate(box, {slideBy("BatteryLockOpen", {0.8f, 0, 0}, 0.8f, "Bolt")});
+
+    const Vec3 up(0), halfway{35, 0, 0};
+    hand.batterySpak =
+        animate(part(box, "Lever", art::lock::leverArm(0.36f), at({-0.22f, 0.2f, 0.26f}, Vec3(25, 0, 0))),
+                {turnTo("BattSpakOK", {120, 0, 0}, 0.4f),
+                 Clip("BattSpakNotOK").turn("", {{0, up}, {0.15f, halfway}, {0.35f, up}})});
+    hand.batteryOnPlace = part(box, "FittedBattery", art::item::battery(), facingOut({0.02f, -0.3f, 0.2f})).switchOff();
+    return box.switchOff();
+}
+
+/// The motor on the door, and its lever behind the plate in the yard.
+Object addExtremeLock(const House& house, pickUp& hand) {
+    const Object motor = part(house.items.exitDoor, "LockMotor", art::lock::lockMotor(), at({0.62f, 2.5f, leafFace}));
+    makeTarget(motor, "lockmotor", {0, 0, 0.17f}, {0.8f, 0.6f, 0.34f});
+    hand.extremeLockOn = part(motor, "Shut", art::lock::lockMotorRods(true));
+    hand.extremeLockOff = part(motor, "Open", art::lock::lockMotorRods(false)).switchOff();
+
+    const Object lever = part(house.mechanisms.behindScrewPlateOutside, "LockLever", art::lock::leverBase());
+    part(lever, "Arm", art::lock::leverArm(0.4f), at({0, 0, 0.12f}, Vec3(22, 0, 0)));
+    animate(makeTarget(lever, "spak", {0, 0, 0.15f}, {0.7f, 0.95f, 0.3f}), {turnTo("Spak", {135, 0, 0}, 0.45f, "Arm")});
+    return motor.switchOff();
+}
+
+}  // namespace
+
+Cable addCable(const Pose& onWall, std::string_view tag, float conduit) {
+    const Object box = fixture({}, "JunctionBox", art::lock::junctionBox(conduit), onWall);
+    return {makeTarget(part(box, "Cable", art::lock::cable(false)), tag, {0, 0, 0.2f}, {1, 1.2f, 0.4f}),
+            part(box, "CutCable", art::lock::cable(true)).switchOff()};
+}
+
+Object addPadlock(const House& house, Object parent, std::string_view tag, Mesh mesh, Vec3 position) {
+    const Object padlock =
+        makeTarget(part(parent, "Padlock", mesh, at(position)), tag, {0, -0.28f, 0}, {0.56f, 0.62f, 0.16f});
+    padlock.add<RigidBody>().setKinematic(true);
+    ignoreCollisions(*padlock.get<Collider>(), *house.player.body.get<Collider>());
+    addLandingVolume(padlock).add<onlySound>().ObjectLjud = art::sounds::metalFalls();
+    return padlock;
+}
+
+void buildExitDoor(const House& house, pickUp& hand) {
+    const Object door = house.items.exitDoor.placeIn({}, plan::exitDoor);
+    door.add<Renderer>(art::lock::exitDoor(), Mobility::fixed);
+    addSolid(door.setTag("exitdoor"), {-1.4f, 0, -0.3f}, {1.4f, 4.4f, leafFace});
+    addPlank(house, 3.45f, 5);
+    addPlank(house, 0.72f, 176);
+    addBarAndPadlock(house, hand);
+    addCables(door, hand);
+
+    auto& check = house.gameController.add<CheckExitDoor>();
+    wireFreezer(house, check);
+    check.extraLock = addCodeLock(house, hand);
+    check.extraLockHard = addBatteryLock(hand);
+    check.extraLockExtreme = addExtremeLock(house, hand);
+    check.padlockCodePL = laySpares(house, Item::codeNote);
+    check.battery = laySpares(house, Item::battery);
+    check.blackScreen = house.hud.blackScreen;
+    check.blackScreenTexture = house.hud.blackScreen;
+    check.crouchButton = house.hud.crouchButton;
+    check.CantopenDoorYetText = hand.CantopenDoorYetText;
+    check.Morvid = house.cast.morvid;
+    check.MorvidSkin = house.cast.morvidEyeColor;
+    check.MorvidBone = house.cast.morvidBody;
+}
+
+}  // namespace scenes
