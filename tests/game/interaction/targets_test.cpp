@@ -121,10 +121,12 @@ TEST_F(Targets, BreakingTheCameraDisarmsTheCellOnlyBeforeTheLockIn) {
     for (const bool lockedIn : {true, false}) {
         hand.playerInPrison = lockedIn;
         blank(hand.kameraBroken);
+        hand.galler = idle<BoxCollider>();
         blank(hand.kameraSeeTrigger).switchOn();
         use("camera");
         EXPECT_TRUE(hand.kameraBroken.isOn());
         EXPECT_EQ(hand.kameraSeeTrigger.isOn(), lockedIn);
+        EXPECT_EQ(hand.galler->isEnabled(), !lockedIn);
     }
 }
 
