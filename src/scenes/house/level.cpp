@@ -1,9 +1,11 @@
 #include "scenes/house/parts/level.h"
 
+#include "art/building/exterior.h"
 #include "art/building/stairs.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
 #include "engine/render/rooms.h"
 #include "scenes/house/rooms/rooms.h"
 
@@ -11,9 +13,11 @@ namespace scenes {
 
 namespace {
 
-void addNight() {
+void addNight(Object root) {
+    const Vec3 towardsMoon = glm::normalize(Vec3(-0.4f, 0.62f, -0.68f));
+    root.addChild("Sky").add<Renderer>(art::nightSky(towardsMoon)).material.shader = Shading::sky;
     setAmbientLight(rgb(0x3e4a66));
-    addLight({.kind = Light::Kind::moon, .direction = glm::normalize(Vec3(0.4f, -0.62f, 0.68f)), .color = rgb(0x9dbcf0),
+    addLight({.kind = Light::Kind::moon, .direction = -towardsMoon, .color = rgb(0x9dbcf0),
               .intensity = 0.62f, .softness = 0.15f});
 }
 
@@ -53,7 +57,7 @@ void addMarkers(Object root) {
 }  // namespace
 
 void buildLevel(const Level& level) {
-    addNight();
+    addNight(level.root);
     for (const plan::Room* room : plan::rooms) shell::addStructure(level.root, *room);
     shell::addStairs(level.root);
     rooms::furnishAll(level.root);

@@ -72,7 +72,7 @@ inline constexpr Vec3 pictureSize{1.6f, 1.9f, 0.14f}, smallPictureSize{0.9f, 1.1
 
 inline constexpr Spot bordVR = parlour.spot(-12.2f, 6, north, smallTableSize);
 inline constexpr Spot lampaVR = parlour.spot(-15.6f, 1.5f, north, lampSize);
-inline constexpr Spot TavlaVR = parlour.northWall(-10, pictureSize, 1.9f);
+inline constexpr Spot TavlaVR = parlour.eastWall(6, pictureSize, 1.9f);
 inline constexpr Spot TavlaRumBV = guestRoom.westWall(18.3f, pictureSize, 1.9f);
 inline constexpr Spot LampaRumBV = guestRoom.spot(-7.4f, 20.2f, west, lampSize);
 inline constexpr Spot LjusstakeHall = hall.spot(-1.5f, 20.2f, east, candlestickSize);

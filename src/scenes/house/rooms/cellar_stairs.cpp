@@ -1,0 +1,19 @@
+#include "scenes/house/rooms/rooms.h"
+
+namespace scenes::rooms {
+
+void cellarHead(Decor& room) {
+    room.line({.walls = brick(rgb(0x9c8c78)), .floor = flagstones(), .shape = Ceiling::beamed, .trim = oldWood(), .mouldings = false});
+    room.hang(room.south(20.2f, 2.2f), wallShelf(2.4f, Goods::jars));
+    room.lantern(room.east(12, 2.9f));
+    room.mark(room.north(20, 1.4f), Mark::damp, {3.4f, 4});
+    room.cornerWebs(5.4f, 2);
+}
+
+void cellarFoot(Decor& room) {
+    room.line({.walls = rubble(), .floor = flagstones(), .ceiling = rubble(), .trim = stone(), .mouldings = false});
+    room.lantern(room.north(20, 2.9f));
+    room.markFloor(20.2f, 23.8f, Mark::puddle, 3);
+}
+
+}  // namespace scenes::rooms

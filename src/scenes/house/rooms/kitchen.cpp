@@ -1,0 +1,27 @@
+#include "scenes/house/rooms/rooms.h"
+
+namespace scenes::rooms {
+
+void kitchen(Decor& room) {
+    room.line({.walls = plaster(rgb(0xbdb08c)), .dado = wallTiles(rgb(0x9db4a4)), .floor = chequer(rgb(0xb88c6c)),
+               .shape = Ceiling::beamed, .trim = oak().tinted(rgb(0x7c5c3c)), .curtains = ticking()});
+    const Spot range = room.against(room.west(9.3f), kitchenRange());
+    room.firelight(range.point(-0.7f, 0.8f, 1.2f), 0.9f);
+    room.stand(plan::kitchenTable, workTable(plan::kitchenTable.size, pine()));
+    room.put(plan::kitchenTable.top(-0.9f, 0.3f), bottles());
+    room.put(room.overhead(11.6f, 6), panRack());
+    room.against(room.south(7.2f), sink());
+    room.hang(room.south(13.6f, 2.3f), wallShelf(3, Goods::plates));
+    room.hang(room.south(13.6f, 3.4f), wallShelf(2.8f, Goods::jars));
+    room.against(room.south(16.7f), sacks());
+    room.hang(room.north(16, 2.8f), wallShelf(2.2f, Goods::tins));
+    room.hang(room.north(8.3f), broom());
+
+    room.pendant(14.4f, 4.6f);
+    room.pendant(9.2f, 7.4f);
+    room.mark(room.east(8, 2.4f), Mark::damp, {3, 2.7f});
+    room.markFloor(12.6f, 4.2f, Mark::blood, 2.4f);
+    room.cornerWebs(5.1f, 1.6f);
+}
+
+}  // namespace scenes::rooms
