@@ -1,0 +1,45 @@
+#include "playtest/playtest.h"
+#include "scenes/house/plan.h"
+
+namespace playtest {
+namespace {
+
+namespace plan = scenes::plan;
+
+bool hasFallen() { return feet().y < plan::atticY - 1; }
+
+void throughTheWeakFloor() {
+    Step step("the weak floor");
+    walkTo(plan::weakFloor.inFront(1));
+    walkStraightTo(plan::weakFloor.position, hasFallen);
+    waitUntil([] { return feet().y < plan::upperY + 1.5f; }, 10, "the floor gives way");
+    wait(10);
+    expect(day() == 1 && hasControl(), "the fall is harmless");
+}
+
+void downTheHoistShaft() {
+    Step step("the hoist shaft");
+    walkTo(plan::hoistTop.inFront(1));
+    walkStraightTo(plan::hoistShaft.middle(plan::atticY - plan::cellarY), hasFallen);
+    waitUntil([] { return !hasControl(); }, 5, "the landing");
+    expect(feet().y < plan::cellarY + 1, "at the foot of the shaft");
+    wait(1);
+    shot("fallen");
+    waitUntil([] { return day() == 2; }, 10, "the next day");
+    waitForControl();
+}
+
+/// The hoist shaft ends the day. The weak floor does not, and neither does walking in at the shaft's foot.
+void fall() {
+    options().enemy = false;
+    startGame();
+    throughTheWeakFloor();
+    downTheHoistShaft();
+    walkTo(plan::hoistShaft.middle(), 1);
+    expect(day() == 2 && hasControl(), "the fall is forgotten");
+}
+
+const Route route{"fall", fall};
+
+}  // namespace
+}  // namespace playtest
