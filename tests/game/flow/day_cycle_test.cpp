@@ -116,7 +116,8 @@ TEST_F(DayCycle, PracticeLocksNoDoorAndEndsWithTheWordsAlone) {
     loseADay();
     EXPECT_FALSE(cycle.doorRoom1.hasTag("innerdoorLocked"));
     cycle.daysCounter = 5;
-    loseADay();
+    capture.morvidTakePlayer = true;
+    play(secondsToEndOfDay);
     EXPECT_TRUE(gameOver.gameOverText.isOn());
     EXPECT_FALSE(gameOver.cam1.isOn() || gameOver.endScene2.isOn() || settings().has(key::nextGameOver));
 }
