@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/ref.h"
 
 namespace scenes {
 
@@ -48,7 +49,8 @@ void addAction(Object stage, float time, std::function<void()> action) {
 Object addWalkingMorvid(Object parent, Vec3 from, Vec3 to, float delay) {
     const float distance = glm::distance(from, to), arrival = delay + distance / art::morvidBuild.walkPace;
     const Object walker = parent.addChild("WalkingMorvid", {from, lookRotation(to - from)});
-    walker.add<Animator>().addAutoClip(Clip("Way").move("", {{delay, Vec3(0)}, {arrival, {0, 0, distance}}}, Easing::linear));
+    walker.add<Animator>().addAutoClip(
+        Clip("Way").move("", {{delay, Vec3(0)}, {arrival, {0, 0, distance}}}, Easing::linear));
     const Ref<Animator> figure = walker.addChild("Figure");
     art::addMorvid(figure);
     figure.add<ContactShadow>();
