@@ -11,7 +11,9 @@ const Vec2 moon{0.2f, 0.3f}, litWindow{0.405f, 0.025f}, windowHalf{0.031f, 0.05f
 constexpr float groundLine = -0.27f;
 constexpr Color ink = rgb(0x04060a), haze = rgb(0x2c4050), trim = rgb(0x323e4b), lamplight = rgb(0xffb65c);
 
-float noise(Vec2 p, Vec2 cells, int seed, int octaves = 4) { return fractalNoise(p / 4.0f + 0.5f, cells * 4.0f, octaves, seed); }
+float noise(Vec2 p, Vec2 cells, int seed, int octaves = 4) {
+    return fractalNoise(p / 4.0f + 0.5f, cells * 4.0f, octaves, seed);
+}
 
 void paintSky(Painting& canvas) {
     canvas.wash([](Vec2 p) { return blend(rgb(0x22323f), rgb(0x070b14), glm::smoothstep(-0.3f, 0.42f, p.y)); });
@@ -19,13 +21,15 @@ void paintSky(Painting& canvas) {
     for (int star = 0; star < 160; ++star)
         canvas.glow({random.real(-1.2f, 1.2f), random.real(0, 0.5f)}, 0.004f, rgb(0xcfdcf0, random.real(0.2f, 1)));
     canvas.glow(moon, 0.95f, rgb(0x6f93b0, 0.62f));
+    canvas.glow({0.7f, 0.1f}, 0.8f, rgb(0x4f7089, 0.6f));
     canvas.glow(moon, 0.22f, rgb(0xdce8ee, 0.8f));
     canvas.ellipse(moon, Vec2(0.072f), [](Vec2 p) {
         return blend(rgb(0xeef0e2), rgb(0xb3bfc0), glm::smoothstep(0.42f, 0.7f, noise(p, {24, 24}, 5)));
     });
     // Clouds: their thin edges catch the moon.
     canvas.wash([](Vec2 p) {
-        const float density = noise({p.x, p.y - 0.08f * p.x}, {2, 9}, 11, 6) - 0.12f * clamp01(1 - distance(p, moon) / 0.2f);
+        const float density = noise({p.x, p.y - 0.08f * p.x}, {2, 9}, 11, 6) -
+                              0.3f * clamp01(1 - distance(p, moon + Vec2(0, 0.02f)) / 0.2f);
         const float lit = std::exp(-3.6f * distance(p, moon)) * (1 - glm::smoothstep(0.5f, 0.66f, density));
         Color color = blend(rgb(0x0b111b), rgb(0xb9cad6), lit);
         color.a = 0.88f * glm::smoothstep(0.44f, 0.6f, density) * glm::smoothstep(-0.2f, 0.1f, p.y);
@@ -35,11 +39,14 @@ void paintSky(Painting& canvas) {
 
 void paintForest(Painting& canvas, int seed, float height, Color color) {
     Random random{std::uint64_t(seed)};
-    const auto brush = [&](Vec2 p) { return blend(blend(color, haze, 0.55f), color, clamp01((p.y - groundLine) / 0.12f)); };
+    const auto brush = [&](Vec2 p) {
+        return blend(blend(color, haze, 0.55f), color, clamp01((p.y - groundLine) / 0.12f));
+    };
     for (float x = -1.22f; x < 1.22f; x += random.real(0.012f, 0.04f)) {
         const float tall = height * random.real(0.6f, 1.1f) * (0.5f + noise({x, 0}, {2, 1}, seed));
         for (float tier = 0; tier < 1; tier += 0.09f) {
-            const float y = groundLine + tall * (1 - tier), half = tall * (0.025f + 0.2f * tier) * random.real(0.7f, 1.2f);
+            const float y = groundLine + tall * (1 - tier),
+                        half = tall * (0.025f + 0.2f * tier) * random.real(0.7f, 1.2f);
             canvas.polygon({{x, y}, {x + half, y - tall * 0.2f}, {x - half, y - tall * 0.2f}}, brush);
         }
     }
@@ -64,16 +71,20 @@ void paintWindow(Painting& canvas, Vec2 center, Vec2 half, bool lit) {
         const Vec2 in = (p - center) / half;
         if (!lit) return blend(ink, rgb(0x24384c), clamp01(0.5f * (in.y - in.x)) * (0.3f + noise(p, {60, 60}, 8)));
         const bool curtain = std::abs(in.x) > 0.78f - 0.3f * glm::smoothstep(-0.3f, 1.0f, in.y);
-        return curtain ? shade(rgb(0x8a3d18), 0.85f + 0.15f * std::sin(in.x * 40)) : blend(rgb(0xffdc94), rgb(0xd9812f), length(in) * 0.8f);
+        return curtain ? shade(rgb(0x8a3d18), 0.85f + 0.15f * std::sin(in.x * 40))
+                       : blend(rgb(0xffdc94), rgb(0xd9812f), length(in) * 0.8f);
     });
     if (!lit) canvas.stroke(center - Vec2(0, half.y), center + Vec2(0, half.y), 0.0014f, flat(trim));
     const float bar = half.y * (lit ? 0.72f : 0.3f);
     canvas.stroke(center + Vec2(-half.x, bar), center + Vec2(half.x, bar), 0.0014f, flat(lit ? rgb(0x3a2412) : trim));
-    canvas.box(center - half - Vec2(0.011f, 0.011f), center + Vec2(half.x + 0.011f, -half.y - 0.005f), flat(shade(trim, 1.2f)));
+    canvas.box(center - half - Vec2(0.011f, 0.011f), center + Vec2(half.x + 0.011f, -half.y - 0.005f),
+               flat(shade(trim, 1.2f)));
 }
 
 void paintEaves(Painting& canvas, Vec2 left, Vec2 peak, Vec2 right) {
-    for (Vec2 end : {left, right}) canvas.stroke(end - Vec2(0, 0.012f), peak - Vec2(0, 0.016f), 0.012f, flat(rgb(0, 0.45f)));
+    const Vec2 down(0, -0.022f), inwards(0.02f, 0);
+    canvas.polygon({left, peak, right, right - inwards + down * 0.2f, peak + down * 1.6f, left + inwards + down * 0.2f},
+                   flat(rgb(0, 0.45f)));
     for (Vec2 end : {left, right}) canvas.stroke(end, peak, 0.0055f, flat(rgb(0x0c121a)));
     canvas.stroke(left + Vec2(0, 0.006f), peak + Vec2(0, 0.006f), 0.0012f, flat(rgb(0x8aa3b8)));
 }
@@ -106,8 +117,14 @@ void paintTower(Painting& canvas) {
 void paintGable(Painting& canvas) {
     const float x = litWindow.x;
     canvas.box({x - 0.135f, groundLine - 0.03f}, {x + 0.135f, -0.015f}, flat(rgb(0, 0.4f)));
-    canvas.polygon({{x - 0.115f, groundLine - 0.03f}, {x + 0.115f, groundLine - 0.03f}, {x + 0.115f, 0.11f}, {x, 0.265f}, {x - 0.115f, 0.11f}}, boards(1.1f));
-    for (float side : {-0.113f, 0.113f}) canvas.stroke({x + side, groundLine}, {x + side, 0.1f}, 0.003f, flat(shade(trim, 0.85f)));
+    canvas.polygon({{x - 0.115f, groundLine - 0.03f},
+                    {x + 0.115f, groundLine - 0.03f},
+                    {x + 0.115f, 0.11f},
+                    {x, 0.265f},
+                    {x - 0.115f, 0.11f}},
+                   boards(1.1f));
+    for (float side : {-0.113f, 0.113f})
+        canvas.stroke({x + side, groundLine}, {x + side, 0.1f}, 0.003f, flat(shade(trim, 0.85f)));
     paintEaves(canvas, {x - 0.138f, 0.085f}, {x, 0.272f}, {x + 0.138f, 0.085f});
     canvas.ellipse({x, 0.165f}, Vec2(0.021f), flat(trim));
     canvas.ellipse({x, 0.165f}, Vec2(0.016f), flat(ink));
@@ -127,10 +144,13 @@ void paintGable(Painting& canvas) {
 }
 
 void paintGround(Painting& canvas) {
-    const auto horizon = [](Vec2 p) { return p.y - groundLine + 0.012f - 0.03f * noise({p.x, 0}, {5, 1}, 31, 6) + 0.015f; };
+    const auto horizon = [](Vec2 p) {
+        return p.y - groundLine + 0.012f - 0.03f * noise({p.x, 0}, {5, 1}, 31, 6) + 0.015f;
+    };
     canvas.fill({-1.2f, -0.5f}, {1.2f, -0.2f}, horizon, [](Vec2 p) {
         const float near = clamp01((groundLine - p.y) / 0.23f);
-        const float pathMiddle = litWindow.x - 0.3f * near * near, onPath = 1 - glm::smoothstep(0.7f, 1.1f, std::abs(p.x - pathMiddle) / (0.03f + 0.17f * near));
+        const float pathMiddle = litWindow.x - 0.3f * near * near,
+                    onPath = 1 - glm::smoothstep(0.7f, 1.1f, std::abs(p.x - pathMiddle) / (0.03f + 0.17f * near));
         const Color earth = blend(rgb(0x16222b), rgb(0x33414d), onPath);
         return shade(earth, (0.45f + noise(p, {30, 130}, 33)) * (1 - 0.7f * near));
     });
@@ -157,7 +177,8 @@ void paintForeground(Painting& canvas) {
         const float sag = 0.02f * noise({x, 0}, {3, 1}, 40);
         const Vec2 top(x + random.real(-0.005f, 0.005f), -0.355f + sag + random.real(0, 0.006f));
         canvas.stroke({x, -0.5f}, top, 0.0019f, flat(ink));
-        canvas.polygon({top + Vec2(0, 0.02f), top + Vec2(0.0055f, 0), top - Vec2(0, 0.006f), top - Vec2(0.0055f, 0)}, flat(ink));
+        canvas.polygon({top + Vec2(0, 0.02f), top + Vec2(0.0055f, 0), top - Vec2(0, 0.006f), top - Vec2(0.0055f, 0)},
+                       flat(ink));
         canvas.stroke({x - 0.016f, -0.385f + sag}, {x + 0.016f, -0.385f + sag}, 0.002f, flat(ink));
     }
     for (float x : {0.04f, 0.46f}) {
@@ -168,7 +189,8 @@ void paintForeground(Painting& canvas) {
     for (int blade = 0; blade < 1500; ++blade) {
         const Vec2 root(random.real(-1.2f, 1.2f), -0.505f);
         const float tall = random.real(0.01f, 0.075f) * clamp01(std::abs(root.x - 0.2f) * 3);
-        canvas.polygon({root, root + Vec2(0.006f, 0), root + Vec2(random.real(-0.02f, 0.02f), tall + 0.005f)}, flat(ink));
+        canvas.polygon({root, root + Vec2(0.006f, 0), root + Vec2(random.real(-0.02f, 0.02f), tall + 0.005f)},
+                       flat(ink));
     }
     paintBranch(canvas, random, {0.97f, -0.52f}, -0.05f, 0.034f);
     paintBranch(canvas, random, {-0.98f, -0.52f}, 0.02f, 0.036f);
@@ -184,10 +206,13 @@ PictureData paintParsonage(const Rect& view) {
     paintGable(canvas);
     paintGround(canvas);
     canvas.wash([](Vec2 p) {
-        return Color{haze.r, haze.g, haze.b, 0.6f * std::exp(-std::abs(p.y - groundLine + 0.03f) * 16) * (0.4f + noise(p, {4, 16}, 50))};
+        return Color{haze.r, haze.g, haze.b,
+                     0.6f * std::exp(-std::abs(p.y - groundLine + 0.03f) * 16) * (0.4f + noise(p, {4, 16}, 50))};
     });
     paintForeground(canvas);
-    canvas.wash([](Vec2 p) { return rgb(0x020306, 0.7f * glm::smoothstep(0.45f, 1.5f, length((p - Vec2(0.25f, 0.05f)) * Vec2(1, 1.3f)))); });
+    canvas.wash([](Vec2 p) {
+        return rgb(0x020306, 0.7f * glm::smoothstep(0.45f, 1.5f, length((p - Vec2(0.25f, 0.05f)) * Vec2(1, 1.3f))));
+    });
     return canvas.finish();
 }
 
@@ -203,7 +228,14 @@ Layer watcher() {
     const auto paint = [] {
         Painting canvas({-1, -1.6f, 2, 3.2f}, 48);
         const auto shadow = flat(rgb(0x140906));
-        canvas.polygon({{-0.62f, -1.6f}, {-0.56f, -0.4f}, {-0.42f, -0.05f}, {-0.1f, 0.12f}, {0.3f, 0}, {0.52f, -0.45f}, {0.6f, -1.6f}}, shadow);
+        canvas.polygon({{-0.62f, -1.6f},
+                        {-0.56f, -0.4f},
+                        {-0.42f, -0.05f},
+                        {-0.1f, 0.12f},
+                        {0.3f, 0},
+                        {0.52f, -0.45f},
+                        {0.6f, -1.6f}},
+                       shadow);
         canvas.polygon({{-0.2f, 0.5f}, {-0.3f, -0.1f}, {0.42f, -0.3f}, {0.38f, 0.5f}}, shadow);
         canvas.ellipse({0.09f, 0.47f}, {0.3f, 0.37f}, shadow);
         canvas.ellipse({0.11f, 0.39f}, {0.19f, 0.28f}, flat(rgb(0x9c8c78)));

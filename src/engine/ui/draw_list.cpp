@@ -37,23 +37,28 @@ void DrawList::addTexture(const Pen& pen, const Rect& place, Texture texture, co
          .place = place,
          .part = part,
          .color = pen.tint,
-         .measures = {2 * ScreenElement::shapeSpread * place.width / part.width, 0.35f, 0, 0}});
+         .measures = {2 * ScreenElement::shapeSpread * place.width / part.width, 0.35f, 1, 0}});
 }
 
 void DrawList::addText(const Pen& pen, const Rect& box, std::string_view text, const TextStyle& style) {
     const Font* font = text.empty() ? nullptr : findFont(style.face);
     if (!font) return;
     const Color color = pen.tinted(style.color).tint;
-    layOutText(*font, text, style, box, [&](const Font::Glyph& glyph, Vec2 origin, float em) {
-        add({.depth = pen.depth,
-             .kind = Kind::glyph,
-             .face = style.face,
-             .place = {origin.x + glyph.box.x * em, origin.y + glyph.box.y * em, glyph.box.width * em,
-                       glyph.box.height * em},
-             .part = glyph.inAtlas,
-             .color = color,
-             .measures = {2 * Font::spread * em, style.shadow ? 0.75f : 0.0f, 0, 0}});
-    });
+    const auto addLetters = [&](float shadow, float ink) {
+        layOutText(*font, text, style, box, [&](const Font::Glyph& glyph, Vec2 origin, float em) {
+            add({.depth = pen.depth,
+                 .kind = Kind::glyph,
+                 .face = style.face,
+                 .place = {origin.x + glyph.box.x * em, origin.y + glyph.box.y * em, glyph.box.width * em,
+                           glyph.box.height * em},
+                 .part = glyph.inAtlas,
+                 .color = color,
+                 .measures = {2 * Font::spread * em, shadow, ink, 0}});
+        });
+    };
+    // All the shadows first, or each would dim the letter before it.
+    if (style.shadow) addLetters(0.7f, 0);
+    addLetters(0, 1);
 }
 
 void DrawList::sort() {

@@ -21,7 +21,7 @@ public:
         Rect part;  ///< Of the texture; for a plate, its own pixels from its centre.
         Color color, border;
         /// A plate's half width, half height, radius and border width. For a shape or glyph, the pixels that its
-        /// distance field spans and the strength of its shadow.
+        /// distance field spans and the strengths of its shadow and its ink.
         Vec4 measures{0};
         std::size_t order = 0;
     };
@@ -33,7 +33,7 @@ public:
         Pen tinted(Color by) const { return {depth, {tint.r * by.r, tint.g * by.g, tint.b * by.b, tint.a * by.a}}; }
     };
 
-    DrawList() { quads_.reserve(1024); }
+    DrawList() { quads_.reserve(2048); }
 
     void addPlate(const Pen& pen, const Rect& place, const Plate& plate);
     void addTexture(const Pen& pen, const Rect& place, Texture texture, const Rect& part, bool isShape);

@@ -44,7 +44,7 @@ inline constexpr const char* picture = R"(void main() {
 
 inline constexpr const char* distanceField = R"(void main() {
     float field = texture(picture, uv).a;
-    float ink = clamp((field - 0.5) * measures.x + 0.58, 0.0, 1.0) * step(0.02, field);
+    float ink = clamp((field - 0.5) * measures.x + 0.58, 0.0, 1.0) * step(0.02, field) * measures.z;
     float shadow = min(field * field * 4.0, 1.0) * measures.y * color.a;
     result = color * ink + vec4(0.0, 0.0, 0.0, shadow * (1.0 - ink));
 })";

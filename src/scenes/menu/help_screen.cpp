@@ -8,7 +8,7 @@ using art::Icon;
 
 constexpr std::string_view goal =
     "You are locked in Morvid’s house. Open every lock on the front door, or get the car running, within five days.\n\n"
-    "She comes to whatever falls or creaks. If she catches you, you lose a day. Hide before she sees where you go.\n\n"
+    "She comes to whatever falls or creaks. If she catches you, you lose a day. Hide while she cannot see you.\n\n"
     "You can carry one thing at a time.";
 
 struct Control {
@@ -35,7 +35,9 @@ void addControl(Object screen, const Control& control, float y) {
     addIcon(screen, control.icon, {.offset = {0.135f, y}, .size = Vec2(0.066f)}, depth::panel, palette::candle);
     addText(screen, control.withTouch, words, style, depth::panel).object().add<ShownWithInput>(Kind::touch);
     addText(screen, control.withKeyboard, words, style, depth::panel).object().add<ShownWithInput>(Kind::keyboard);
-    addKeyCap(screen, control.key, anchor::center, {0.585f, y}, depth::panel).object().add<ShownWithInput>(Kind::keyboard);
+    addKeyCap(screen, control.key, anchor::center, {0.585f, y}, depth::panel)
+        .object()
+        .add<ShownWithInput>(Kind::keyboard);
 }
 
 }  // namespace
@@ -48,7 +50,8 @@ Object buildHelpScreen(const MenuScene& menu) {
     float y = 0.255f;
     for (const Control& control : controls) addControl(menu.help, control, std::exchange(y, y - 0.073f));
 
-    const Object close = addButton(menu.help, "Close", {.offset = {0, -0.4f}, .size = {0.46f, 0.115f}}, Emphasis::framed, depth::panel);
+    const Object close =
+        addButton(menu.help, "Close", {.offset = {0, -0.4f}, .size = {0.46f, 0.115f}}, Emphasis::framed, depth::panel);
     close.add<KeyStandIn>().keys = {KeyCode::escape, KeyCode::enter};
     return close;
 }

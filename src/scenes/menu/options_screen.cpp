@@ -18,8 +18,11 @@ struct ToggleRow {
 
 ToggleRow addRow(Object screen, std::string_view name, std::string_view note, float y) {
     const Object row = screen.addChild(name);
-    dressAsButton(row.add<ScreenPicture>(), "", {.offset = {rightColumn, y}, .size = {columnWidth, 0.135f}}, Emphasis::framed, depth::panel);
-    const auto textPlace = [&](float up) { return Layout{.offset = {rightColumn + 0.06f, y + up}, .size = {0.44f, 0}}; };
+    dressAsButton(row.add<ScreenPicture>(), "", {.offset = {rightColumn, y}, .size = {columnWidth, 0.135f}},
+                  Emphasis::framed, depth::panel);
+    const auto textPlace = [&](float up) {
+        return Layout{.offset = {rightColumn + 0.06f, y + up}, .size = {0.44f, 0}};
+    };
     addText(row, name, textPlace(0.024f), leftAligned(bodyText), depth::panel);
     addText(row, note, textPlace(-0.026f), leftAligned(noteText), depth::panel);
 
@@ -28,7 +31,8 @@ ToggleRow addRow(Object screen, std::string_view name, std::string_view note, fl
     box.layout = boxPlace;
     box.depth = depth::panel;
     showIcon(box, Icon::boxEmpty, palette::candle);
-    return {row, box.object(), addIcon(row, Icon::boxTicked, boxPlace, depth::panel, rgb(0x77746e)).object().switchOff()};
+    return {row, box.object(),
+            addIcon(row, Icon::boxTicked, boxPlace, depth::panel, rgb(0x77746e)).object().switchOff()};
 }
 
 template <class Toggle>
@@ -41,13 +45,16 @@ Toggle& addToggle(const ToggleRow& row) {
 }
 
 void addDifficultyList(Object screen, const ToggleRow& fog, const ToggleRow& locks) {
-    addText(screen, "Difficulty", {.offset = {leftColumn, 0.25f}, .size = {columnWidth, 0}}, leftAligned(bodyText), depth::panel);
+    addText(screen, "Difficulty", {.offset = {leftColumn, 0.25f}, .size = {columnWidth, 0}}, leftAligned(bodyText),
+            depth::panel);
     const Object control = screen.addChild("Difficulty");
     auto& list = control.add<Dropdown>();
-    dressAsButton(list, "", {.offset = {leftColumn, 0.155f}, .size = {columnWidth, 0.105f}}, Emphasis::framed, depth::panel);
+    dressAsButton(list, "", {.offset = {leftColumn, 0.155f}, .size = {columnWidth, 0.11f}}, Emphasis::framed,
+                  depth::panel);
     list.entries = {"Extreme", "Hard", "Normal", "Easy", "Practice"};
     list.select(2);
-    addIcon(control, Icon::chevron, {.offset = {leftColumn + 0.22f, 0.155f}, .size = Vec2(0.06f)}, depth::panel, palette::candle);
+    addIcon(control, Icon::chevron, {.offset = {leftColumn + 0.22f, 0.155f}, .size = Vec2(0.06f)}, depth::panel,
+            palette::candle);
 
     auto& options = control.add<game::dropDownOptions>();
     options.dropdownOptions = control;
@@ -60,14 +67,18 @@ void addDifficultyList(Object screen, const ToggleRow& fog, const ToggleRow& loc
 
 void addDifficultyNotes(Object screen, const ToggleRow& fog, const ToggleRow& locks) {
     const auto note = [&](std::string_view text) {
-        return addText(screen, text, {.offset = {leftColumn, -0.04f}, .size = {columnWidth, 0}}, leftAligned(bodyText), depth::panel).object().switchOff();
+        return addText(screen, text, {.offset = {leftColumn, -0.04f}, .size = {columnWidth, 0}}, leftAligned(bodyText),
+                       depth::panel)
+            .object()
+            .switchOff();
     };
     auto& check = screen.add<game::DiffEasyTextCheck>();
     check.diffPractiseText = note("Morvid is not at home. Learn the house and its puzzles in peace.");
-    check.diffEasyText = note("She is slow, and stays down for a long time if you knock her out.");
+    check.diffEasyText = note("She is slow, the floors do not creak, and the front door has one lock fewer.");
     check.diffNormalText = note("The house as it is meant to be played. She walks, listens and lays traps.");
-    check.diffHardText = note("She is faster and soon back on her feet. The front door has one more lock.");
-    check.diffExtremeText = note("She is faster than you. The house is full of fog, and the front door has every lock.");
+    check.diffHardText = note("She is faster, the front door has one more lock, and there is no sixth day to be won.");
+    check.diffExtremeText =
+        note("She is faster than you. The house is full of fog, and the front door has every lock.");
     check.originalBock = fog.box;
     check.grayedBock = fog.greyedTick;
     check.originalTwoLocksBock = locks.box;
@@ -96,7 +107,8 @@ void addWaysOn(const MenuScene& menu) {
 
 void buildOptionsScreen(const MenuScene& menu) {
     beginScreen(menu.options, "Before you wake");
-    addToggle<game::ClickOnOffMusic>(addRow(menu.options, "Music", "Here and in the house", 0.205f)).musicOnOffHolder = menu.music;
+    addToggle<game::ClickOnOffMusic>(addRow(menu.options, "Music", "Here and in the house", 0.205f)).musicOnOffHolder =
+        menu.music;
     const ToggleRow fog = addRow(menu.options, "Fog", "You cannot see far", 0.045f);
     const ToggleRow locks = addRow(menu.options, "Extra locks", "More on the front door", -0.115f);
     addToggle<game::FogOnOff>(fog);

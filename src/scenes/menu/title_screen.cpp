@@ -11,17 +11,17 @@ namespace {
 /// A place in the column that stands to the left of the house.
 Layout inColumn(float y, Vec2 size = {0.4f, 0.105f}) { return {{0.275f, 0.5f}, {0, y}, size}; }
 
-void addLettering(const MenuScene& menu) {
+void addLettering(Object parent) {
     const TextStyle name{.face = Typeface::book, .size = 0.2f, .color = palette::bone, .tracking = 0.03f};
-    addText(menu.title, "Morvid", inColumn(0.25f, {}), name, depth::controls);
-    addIcon(menu.title, art::Icon::flourish, inColumn(0.14f, {0.64f, 0.16f}), depth::controls, withAlpha(palette::candle, 0.8f));
+    addText(parent, "Morvid", inColumn(0.25f, {}), name, depth::controls);
+    addIcon(parent, art::Icon::flourish, inColumn(0.14f, {0.64f, 0.16f}), depth::controls,
+            withAlpha(palette::candle, 0.8f));
     const TextStyle motto{.face = Typeface::book, .size = 0.046f, .color = palette::faded, .tracking = 0.03f};
-    addText(menu.title, "Five days. She hears everything.", inColumn(0.085f, {}), motto, depth::controls);
+    addText(parent, "Five days. She hears everything.", inColumn(0.085f, {}), motto, depth::controls);
 
-    // It belongs to no screen, so that leaving the title does not stop its fade.
-    const Object advice = Object::create("Advice");
+    const Object advice = parent.addChild("Advice");
     auto& picture = advice.add<ScreenPicture>();
-    picture.layout = {{0.72f, 1}, {0, -0.045f}};
+    picture.layout = inColumn(0.44f, {});
     picture.style = noteText;
     picture.setText("Best played with headphones");
     auto& fade = advice.add<game::fadeText1>();
@@ -77,13 +77,15 @@ void addPlay(const MenuScene& menu, Object helpButton) {
 }  // namespace
 
 void buildTitleScreen(const MenuScene& menu) {
-    addLettering(menu);
+    addLettering(menu.playButton);  // So that it too makes way for the help.
 
     const Object help = addButton(menu.title, "Help", inColumn(-0.19f), Emphasis::quiet, depth::controls).switchOff();
     wire(help.add<game::pressHelpButton>(), menu, help);
     wire(buildHelpScreen(menu).add<game::PressCloseButton>(), menu, help);
 
-    addButton(menu.otherButtons, "Quit", inColumn(-0.305f), Emphasis::quiet, depth::controls).add<game::QuitApp>().ljudHolder = menu.sounds;
+    addButton(menu.otherButtons, "Quit", inColumn(-0.305f), Emphasis::quiet, depth::controls)
+        .add<game::QuitApp>()
+        .ljudHolder = menu.sounds;
     addPlay(menu, help);
 }
 
