@@ -34,7 +34,7 @@ protected:
     }
     void press() { tap(openButton); }
 
-    Object openButton = button();
+    Object openButton = button().switchOff();
     openDoors& doors = make<openDoors>();
     Object faced;
 };

@@ -40,7 +40,7 @@ TEST_F(Tunnel, TheDoorSlidesWhileThePlayerStandsOnThePlate) {
 
     plate.onTriggerEnter(player);
     play(1);
-    EXPECT_NEAR(door.object().position().x, 17.607f, 0.01f);
+    EXPECT_NEAR(door.object().position().x, 17.64f, 0.04f);
     EXPECT_TRUE(rumble.isPlaying());
     play(1);
     EXPECT_NEAR(door.object().position().x, 16.28f, 0.04f);

@@ -24,7 +24,10 @@ void tunnelLock() {
     lock.add<Animator>();
     lock.add<game::moveTunnellock>().ObjectLjud = art::sounds::woodSplinters();
     const auto tilt = [](float time, float degrees) { return Key{time, {-degrees, 0, 0}}; };
-    const Clip fall = Clip("TunnelLock").turn("", {tilt(0, 0), tilt(0.3f, 15), tilt(0.55f, 50), tilt(0.7f, 90), tilt(0.8f, 86), tilt(0.9f, 90)}, Easing::linear);
+    const Clip fall =
+        Clip("TunnelLock")
+            .turn("", {tilt(0, 0), tilt(0.3f, 15), tilt(0.55f, 50), tilt(0.7f, 90), tilt(0.8f, 86), tilt(0.9f, 90)},
+                  Easing::linear);
     addClipThen(lock, fall, 0.7f, [whileStanding = keepOut(pose, middle, size)] { whileStanding.switchOff(); });
 }
 
@@ -40,7 +43,7 @@ void oldDoor(const plan::Doorway& doorway) {
 
 void slidingDoor(House& house) {
     const plan::Doorway& doorway = plan::slidingDoor;
-    const Vec3 size{4, doorway.size.y + 0.1f, 0.3f}, middle{0, size.y / 2, 0};
+    const Vec3 size{4.4f, doorway.size.y + 0.1f, 0.3f}, middle{0, size.y / 2, 0};
     Object door = house.mechanisms.slidingDoor.placeIn({}, doorway);
     door.add<Renderer>(art::slidingSlab(size));
     door.add<BoxCollider>(middle, size).setNavBake(NavBake::always);
@@ -90,7 +93,8 @@ void slidingTiles(House& house) {
     constexpr int pieces[9] = {3, 0, 1, 6, 4, 2, 7, 8, 5};
     for (int cell = 0; cell < 9; ++cell)
         if (pieces[cell] != 8)
-            tile(board, Vec3(cell % 3 - 1, 0, cell / 3 - 1) * step, art::pictureTile(pieces[cell] % 3, pieces[cell] / 3));
+            tile(board, Vec3(cell % 3 - 1, 0, cell / 3 - 1) * step,
+                 art::pictureTile(pieces[cell] % 3, pieces[cell] / 3));
     house.gameController.add<game::movePlatta>();
 }
 
