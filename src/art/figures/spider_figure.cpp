@@ -164,6 +164,20 @@ Mesh cobweb(float size) {
     });
 }
 
+Mesh feedingDish() {
+    return makeMesh("feeding dish", [](MeshBuilder& mesh) {
+        mesh.paint(paints::enamel());
+        mesh.lathe(Vec3(0), {{0.4f, 0}, {0.6f, 0.15f}, {0.54f, 0.15f}, {0.38f, 0.04f}, {0, 0.04f}}, 14);
+        mesh.paint(plain(rgb(0x4a1612))).cylinder({0.05f, 0.04f, 0}, {0.05f, 0.05f, 0}, 0.25f, 7);
+        mesh.paint(paints::bone());
+        for (const Pose& place : {at({0.85f, 0.05f, 0.3f}, 20), at({-0.4f, 0.05f, -0.85f}, 105), at({-0.9f, 0.05f, 0.5f}, 160)})
+            mesh.group(place, [&] {
+                mesh.cylinder({0, 0, -0.22f}, {0, 0, 0.22f}, 0.03f, 5);
+                for (const float end : {-0.24f, 0.24f}) mesh.ellipsoid({0, 0, end}, {0.07f, 0.05f, 0.05f}, 5);
+            });
+    });
+}
+
 Mesh spiderNest() {
     return makeMesh("spider nest", [](MeshBuilder& mesh) {
         mesh.group(at({0, 1.1f, 0.1f}), [&] {

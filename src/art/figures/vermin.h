@@ -13,6 +13,8 @@ void addSpider(Object root);
 
 /// Its nest: webs and egg sacs, for the back of a den 4.5 wide and 2.6 high. It faces along z.
 Mesh spiderNest();
+/// The tin dish that it is fed from, among gnawed bones.
+Mesh feedingDish();
 /// A web that spans a corner: two spokes run `size` along x and down y from the origin.
 Mesh cobweb(float size);
 

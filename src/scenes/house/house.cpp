@@ -24,6 +24,7 @@ void buildHouse() {
     buildItems(house);
 
     // The inhabitants.
+    buildCast(house);
 
     // Loose furnishings and sound.
     buildFurnishings(house);

@@ -1,10 +1,12 @@
 #include "art/figures/vermin.h"
+#include "art/items/items.h"
 #include "art/sounds/sounds.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/spider.h"
 #include "game/enemies/spider_volumes.h"
+#include "game/interaction/weapons.h"
 #include "scenes/house/cast/builders.h"
 #include "scenes/house/plan.h"
 
@@ -52,6 +54,27 @@ void addNest(const Cast& cast) {
     }
 }
 
+void addPlate(const Cast& cast) {
+    const Object plate = cast.foodPlate.placeIn({}, plan::foodPlate).setTag("platevind");
+    plate.add<Renderer>(art::feedingDish(), Mobility::fixed);
+    plate.add<BoxCollider>(Vec3(0, 0.1f, 0), Vec3(1.2f, 0.2f, 1.2f)).setNavBake(NavBake::never);
+    cast.meatOnPlate.placeIn(plate, at({0, 0.18f, 0}, 30)).switchOff().add<Renderer>(art::MEAT);
+}
+
+void wireHatchButton(const House& house) {
+    const Cast& cast = house.cast;
+    auto& button = house.mechanisms.spiderHatchButton.add<shootSpiderButton>();
+    button.luckaAnim = house.mechanisms.spiderHatch;
+    button.luckaFaller = art::sounds::barDrops();
+    button.spider = cast.spider;
+    button.spiderTrigger1 = cast.spiderTrigger1;
+    button.spiderTrigger2 = cast.spiderTrigger2;
+    button.leaveTrigger = cast.spiderLeaveTrigger;
+    button.shootbutton = house.mechanisms.spiderHatchButton;
+    button.foodPos = cast.spiderFoodVolume;
+    button.spiderNestpos = cast.spiderNestVolume;
+}
+
 void addVolumes(const House& house) {
     const Cast& cast = house.cast;
     makeVolume(cast.spiderTrigger1, {loft.point(loft.westX(), 17), loft.point(-12.5f, loft.northZ(), 4)});
@@ -80,7 +103,9 @@ void buildSpiderLoft(House& house) {
     auto& spider = cast.spider.add<spiderControll>();
     addSpiderItself(house, spider);
     addNest(cast);
+    addPlate(cast);
     addVolumes(house);
+    wireHatchButton(house);
 
     spider.spiderSpeed = 7;
     spider.damping = 7;

@@ -3,11 +3,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/alarm_lamp.h"
 #include "game/enemies/bear_trap.h"
 #include "game/enemies/cell_camera.h"
 #include "game/enemies/sauna.h"
+#include "game/enemies/senses.h"
 #include "game/enemies/trap_release.h"
 #include "scenes/house/cast/builders.h"
 #include "scenes/house/plan.h"
@@ -101,6 +103,9 @@ void buildCell(House& house) {
     front.morvid = cast.morvid;
     front.noiceObjects = noises;
     front.camSound = cast.alarmLamp;
+
+    // The fallen door takes the front volume with it, so it is this one that ends the player's hiding.
+    makeVolume("InsideCage", plan::cage.bounds()).add<closePrisonDoorSimple>().morvid = cast.morvid;
 }
 
 void buildSaunaVolumes(House& house) {
@@ -111,7 +116,17 @@ void buildSaunaVolumes(House& house) {
         .morvid = house.cast.morvid;
 
     const Object steam = house.cast.saunaSteam.switchOff();
-    house.mechanisms.saunaSteam.setParent(steam);
+    house.cast.saunaSteamEmitter.placeIn(steam, at(plan::saunaStove.top()))
+        .add<Particles>(ParticleStyle{.perSecond = 7,
+                                      .lifeSeconds = 4,
+                                      .birthBox = {1, 0.2f, 1},
+                                      .velocity = {0.7f, 0.8f, -0.5f},
+                                      .scatter = 0.5f,
+                                      .drag = 0.2f,
+                                      .startSize = 0.7f,
+                                      .endSize = 2.8f,
+                                      .startColor = {1, 1, 1, 0.4f}})
+        .emitting = false;
     const auto band = [&](float fromZ, float toZ) {
         return Bounds{outside.point(outside.westX(), fromZ), outside.point(outside.eastX(), toZ, 4)};
     };

@@ -41,6 +41,9 @@ struct Cast {
     Object spiderTrigger1 = Object::create("SpiderTrigger1");
     Object spiderTrigger2 = Object::create("SpiderTrigger2");
     Object spiderLeaveTrigger = Object::create("SpiderLeaveTrigger");
+    /// The volumes that tell the spider that it has reached the plate, or its nest.
+    Object spiderFoodVolume = Object::create("SpiderFoodPos");
+    Object spiderNestVolume = Object::create("SpiderNestPos");
     /// The plate, tagged "platevind", and the meat on it, which starts off.
     Object foodPlate = Object::create("FoodPlate");
     Object meatOnPlate = Object::create("MeatOnPlate");
