@@ -58,7 +58,7 @@ void addPlate(const Cast& cast) {
     const Object plate = cast.foodPlate.placeIn({}, plan::foodPlate).setTag("platevind");
     plate.add<Renderer>(art::feedingDish(), Mobility::fixed);
     plate.add<BoxCollider>(Vec3(0, 0.1f, 0), Vec3(1.2f, 0.2f, 1.2f)).setNavBake(NavBake::never);
-    cast.meatOnPlate.placeIn(plate, at({0, 0.18f, 0}, 30)).switchOff().add<Renderer>(art::MEAT);
+    cast.meatOnPlate.placeIn(plate, at({0, 0.18f, 0}, 30)).switchOff().add<Renderer>(art::item::meat());
 }
 
 void wireHatchButton(const House& house) {
