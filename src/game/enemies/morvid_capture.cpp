@@ -27,9 +27,11 @@ void EnemyAIMorvid::catchIfInReach() {
 void EnemyAIMorvid::checkHidingPlaces() {
     if (!morvidIsFollow) return;
     if (!isPlayerInHidingPlace()) return followPlayer();
-    if (distanceWaypoint >= arrivalDistance) return;
 
-    if (playerHidingUnderBed) {
+    if (distanceWaypoint >= arrivalDistance) {
+        // She may have stopped for the player, a step before her target became the hiding place, which is farther off.
+        if (!haltedByDoor_ && !morvidLookUnderBed) navComponent->speed = morvidsVarSpeed;
+    } else if (playerHidingUnderBed) {
         if (hasWaitedAtHidingPlace()) lookUnderBed();
     } else if (playerHidingInCoffin || playerHidingInCoffinBackyard || morvidStandBesideCar) {
         if (hasWaitedAtHidingPlace()) openHidingPlace();

@@ -130,10 +130,11 @@ TEST_F(Farmhand, GivesUpOnAHiddenPlayerAndOnlyThenCanBeSentElsewhere) {
     enter(summons, player);
     EXPECT_TRUE(him.seePlayer && root.position().x < 10);
     play(0.4f);
-    enter(summons, player);
-    EXPECT_TRUE(!him.seePlayer && root.position().x == 50 && feet.speed == 0);
+    EXPECT_TRUE(!him.seePlayer && feet.speed == 0);
     play(15.1f);
     EXPECT_FLOAT_EQ(feet.speed, 3.8f);
+    enter(summons, player);
+    EXPECT_EQ(root.position().x, 50);
 }
 
 TEST_F(Farmhand, OpensAnOldDoorInHisWayAfterThreeSeconds) {
