@@ -147,6 +147,7 @@ public:
     bool bastuKilled = false;
     bool ragdollSpawn = false;  ///< She has reacted to the current hit.
     Template morvidRagdoll, morvidForceRagdoll;
+    /// The messages that say how long she will be gone: `Text1` after a dart, the car or the sauna, and after a shot.
     Wire<MorvidGoneText> morvidGoneNormalText1, morvidGoneEasyText1, morvidGoneHardText1, morvidGoneExtremeText1;
     Wire<MorvidGoneText> morvidGoneNormalShotText, morvidGoneEasyShotText, morvidGoneHardShotText,
         morvidGoneExtremeShotText;

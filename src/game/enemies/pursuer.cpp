@@ -150,7 +150,7 @@ void AIfollow::randomNav() {
     if (timer < waypointWait) return;
     navComponent->speed = 0;
     refreshLook();
-    number = float(randomInt(1, 8));
+    number = float(randomInt(1, 8));  // His usual round is "Nav1" to "Nav7".
     newNav();
 }
 
