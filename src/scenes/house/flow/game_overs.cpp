@@ -38,14 +38,15 @@ void stageTheBlow(const House& house, playerDead& dead) {
 void stageTheCoffin(playerDead& dead) {
     const auto in = [](float x, float y, float z) { return plan::yardCoffin.point(x, y, z); };
     const Vec3 lying = in(-1.3f, art::coffinFloor + 0.42f, 0), peering = in(-0.9f, art::coffinRim + 0.4f, 0.15f);
-    dead.cam2 = addShot("GameOverCam2", {{0, lying, in(0.2f, 4, -0.2f), 8},
-                                         {2.2f, lying, in(1.5f, 2, 0)},
-                                         {4.2f, peering, in(2, 1, 0.4f)},
-                                         {5.6f, peering, in(0.5f, 2, 5), -5},
-                                         {6.6f, peering, in(-4, 2.2f, 5), -5},
-                                         {8.1f, lying, in(0.6f, 1.5f, -0.9f)},
-                                         {8.35f, lying, in(0.6f, 1.5f, -0.9f)},
-                                         {8.6f, lying, in(-0.9f, 3, 1)}},
+    dead.cam2 = addShot("GameOverCam2",
+                        {{0, lying, in(0.2f, 4, -0.2f), 8},
+                         {2.2f, lying, in(1.5f, 2, 0)},
+                         {4.2f, peering, in(2, 1, 0.4f)},
+                         {5.6f, peering, in(0.5f, 2, 5), -5},
+                         {6.6f, peering, in(-4, 2.2f, 5), -5},
+                         {8.1f, lying, in(0.6f, 1.5f, -0.9f)},
+                         {8.35f, lying, in(0.6f, 1.5f, -0.9f)},
+                         {8.6f, lying, in(-0.9f, 3, 1)}},
                         68);
     addAction(dead.cam2, 4.4f, [laugh = addCue("Laugh", art::sounds::morvidLaughs())] { laugh.switchOn(); });
 
@@ -59,18 +60,22 @@ void stageTheCoffin(playerDead& dead) {
 /// The player lies face up under the blade, and watches her come in from the yard.
 void stageTheGuillotine(const House& house, playerDead& dead) {
     const auto by = [](float x, float y, float z) { return plan::guillotine.point(x, y, z); };
-    const Vec3 eye = by(0, 1.5f, 0.75f), blade = by(0, 4.6f, -0.2f), door = by(-1.2f, 2.4f, 7), face = by(0.9f, 3.1f, 1.5f);
-    dead.endScene2 = addShot("GuillotineScene", {{0, eye, blade, 6},
-                                                 {2.6f, eye, blade},
-                                                 {4.2f, eye, door, -14},
-                                                 {6.5f, eye, by(0.4f, 2.8f, 4), -10},
-                                                 {9.6f, eye, face, -6},
-                                                 {11.6f, eye, face},
-                                                 {12.3f, eye, blade}},
+    const Vec3 eye = by(0, 1.5f, 0.8f), blade = by(0, 4, -0.3f), face = by(-1.5f, 3, 1);
+    // The blade lands at 12.6 s, and the view rolls off the bench.
+    dead.endScene2 = addShot("GuillotineScene",
+                             {{0, eye, blade, 6},
+                              {2.8f, eye, blade},
+                              {4.8f, eye, by(-1.9f, 2.4f, 7), -14},
+                              {7.4f, eye, by(-1.8f, 2.8f, 3.6f), -10},
+                              {9.6f, eye, face, -6},
+                              {11.9f, eye, face},
+                              {12.3f, eye, blade},
+                              {12.58f, eye, by(0, 2.6f, -0.3f)},
+                              {13.1f, by(0.2f, 0.6f, 2), by(-1, 2, 0), 110}},
                              70);
     const Object set = Object::create("GuillotineSet").switchOff();
     addAction(dead.endScene2, 0, [set] { set.switchOn(); });
-    dead.morvidAnimHolder = addWalkingMorvid(set, by(-1.8f, 0, 9.5f), by(1.3f, 0, 2.7f), 3.4f).descendant("Figure");
+    dead.morvidAnimHolder = addWalkingMorvid(set, by(-1.9f, 0, 8), by(-1.65f, 0, 1.55f), 4.6f).descendant("Figure");
     addAction(set, 0.5f, [sting = addCue("Sting", art::sounds::gameOverSting())] { sting.switchOn(); });
     addAction(set, 9.8f, [laugh = addCue("Laugh", art::sounds::morvidLaughs())] { laugh.switchOn(); });
 
