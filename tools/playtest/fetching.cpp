@@ -91,6 +91,15 @@ void useOn(Item item, std::string_view targetTag) {
     use(tagged(targetTag));
 }
 
+bool escapeTrap() {
+    if (!findTagged("BearTrapActivated") || hasControl()) return false;
+    const Object trap = tagged("BearTrapActivated");
+    Step step("get out of the trap");
+    expect(aimAt(trap, game::pickUp::reach), "the trap can be seen");
+    hold("TrapButton", 4, [&] { return !trap; });
+    return true;
+}
+
 void drop() {
     press("DropButton");
     expect(!heldItem(), "the hand is empty");

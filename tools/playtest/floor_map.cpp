@@ -29,8 +29,8 @@ bool isScenery(const Collider& collider) {
     return true;
 }
 
-bool isIn(std::span<const Bounds> places, Vec3 feet) {
-    return std::any_of(places.begin(), places.end(), [&](const Bounds& place) { return place.contains(feet + 0.2f * axis::up); });
+long countIn(std::span<const Bounds> places, Vec3 feet) {
+    return std::count_if(places.begin(), places.end(), [&](const Bounds& place) { return place.contains(feet + 0.2f * axis::up); });
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ std::vector<FloorMap::Place> FloorMap::findWay(Vec3 from, Vec3 near, float range
 
         const int x = indexOf(here.feet.x), z = indexOf(here.feet.z);
         float toil = (here.low ? 5.0f : 1.0f) + (here.door ? 2.0f : 0.0f) + (isAtBrink(x, z, here.feet.y) ? 1.0f : 0.0f) +
-                     (isIn(shunned, here.feet) ? 100.0f : 0.0f);
+                     30 * float(countIn(shunned, here.feet));
         for (int dz = -1; dz <= 1; ++dz) {
             for (int dx = -1; dx <= 1; ++dx) {
                 Node* next = nodeAt(x + dx, z + dz, here.feet.y);
@@ -182,7 +182,7 @@ bool FloorMap::isOpenBetween(Vec3 from, Vec3 to, std::span<const Bounds> shunned
         Vec3 point = glm::mix(from, to, i / count);
         int x = indexOf(point.x), z = indexOf(point.z);
         const Node* node = nodeAt(x, z, point.y);
-        if (!node || node->low || node->door || isAtBrink(x, z, node->feet.y) || isIn(shunned, node->feet)) return false;
+        if (!node || node->low || node->door || isAtBrink(x, z, node->feet.y) || countIn(shunned, node->feet)) return false;
     }
     return true;
 }

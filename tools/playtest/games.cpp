@@ -14,7 +14,10 @@ void storeOptions() {
 void startGame() {
     Step step("start a game");
     if (session().gamesStarted() == 0) storeOptions();
-    loadScene("Scene");
+    if (waitFor([] { return isShown("Accept"); }, 0.2f)) press("Accept");
+    waitUntil([] { return isShown("Help"); }, 20, "the title");
+    press("Play");
+    press("Continue");
     waitUntil([] { return bool(player()); }, 10, "the house");
     waitUntil([] { return !hasControl(); }, 1, "the morning");
     waitForControl();

@@ -39,8 +39,9 @@ bool play(const std::string& route) {
         known != routes().end() ? known->second() : playScript(route);
         expect(session().errors().empty(), "no error in the log");
         return true;
-    } catch (const Failure& failure) {
+    } catch (const std::runtime_error& failure) {
         fmt::print("FAILED: {}\n", failure.what());
+        session().afterFrame = {};
         shot("failure");
         return false;
     }

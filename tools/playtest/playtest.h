@@ -123,6 +123,8 @@ void walkStraightTo(Vec3 point, const Condition& until = {});
 bool canWalkTo(Vec3 point, float within = 0.5f);
 /// From now on, ways lead through this place only when there is no other. Set bear traps are always avoided.
 void avoid(const Bounds& place);
+/// The same for the surroundings of something that moves, whenever it is active.
+void avoid(Object walker, float distance);
 
 // The hands.
 
@@ -137,6 +139,9 @@ void fetch(Item item);
 /// Clears the way to the nearest object with that tag, fetches the item, and uses it there.
 void useOn(Item item, std::string_view targetTag);
 void drop();
+
+/// Looks at the bear trap that holds the player, and holds its button until it lets go. False if none does.
+bool escapeTrap();
 
 /// Defining one of these teaches `walkTo`, `approach` and `fetch` how to get at what lies in some place.
 struct Obstacle {

@@ -147,12 +147,17 @@ Vec3 middleOf(Object target) {
     return solids.empty() ? target.position() : whole.center();
 }
 
-bool canReach(Object target) {
+bool isCovered(Object target) {
+    const auto covers = coversNear(target);
+    return !covers.empty() && glm::distance(middleOf(covers.front()), middleOf(target)) < 1.5f;
+}
+
+bool canReach(Object target, Vec3 from) {
     const Sights sights(target);
     const float reach = reachFor(target) - 0.3f;
     auto hasView = [&](const Place& place) { return sights.anyFrom(eyeAt(place, false), reach) || sights.anyFrom(eyeAt(place, true), reach); };
     floorMap().refresh();
-    return !floorMap().findWay(feet(), middleOf(target), reach + 3.5f, hasView, {}).empty();
+    return !floorMap().findWay(from, middleOf(target), reach + 3.5f, hasView, {}).empty();
 }
 
 bool aimAt(Object target, float reach) {

@@ -11,6 +11,7 @@ namespace {
 using Place = FloorMap::Place;
 
 std::vector<Bounds> avoided;
+std::vector<std::pair<Object, float>> avoidedWalkers;
 
 Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -19,6 +20,10 @@ std::vector<Bounds> placesToShun() {
     std::vector<Object> traps;
     findAllTagged("beartrap", traps);
     for (Object trap : traps) places.push_back(grown({trap.position(), trap.position()}, 1.5f));
+    for (const auto& [walker, distance] : avoidedWalkers)
+        for (float part : {1.0f, 0.6f})
+            if (Vec3 half(distance * part, 2.5f, distance * part); walker.isActive())
+                places.push_back({walker.position() - half, walker.position() + half});
     return places;
 }
 
@@ -99,6 +104,8 @@ void wriggleFree(Vec3 blockedWay, int attempt) {
 }  // namespace
 
 void avoid(const Bounds& place) { avoided.push_back(place); }
+
+void avoid(Object walker, float distance) { avoidedWalkers.emplace_back(walker, distance); }
 
 bool walkToPlace(Vec3 near, float range, const FloorMap::Goal& isGoal) {
     constexpr int mostPlans = 40;

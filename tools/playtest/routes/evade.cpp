@@ -1,0 +1,124 @@
+#include "engine/physics/raycast.h"
+#include "game/enemies/morvid.h"
+#include "game/interaction/pick_up.h"
+#include "playtest/body.h"
+#include "playtest/escapes.h"
+#include "playtest/obstacles/obstacles.h"
+#include "playtest/session.h"
+#include "playtest/watchdog.h"
+
+namespace playtest {
+namespace {
+
+/// Breaks off the work in hand.
+struct Alarm {};
+
+struct Refuge {
+    plan::Spot spot;
+    std::string_view button;
+};
+constexpr Refuge refuges[] = {{plan::bed1, "BedButton1"}, {plan::bed2, "BedButton2"}, {plan::bed3, "BedButton3"},
+                              {plan::houseCoffin, "CoffinButton"}, {plan::yardCoffin, "CoffinButtonBackyard"}};
+
+/// Goes for the exit door with Morvid in the house: keeps away from her, runs and hides when she gives chase, and puts
+/// her down with the crossbow while there are darts.
+class Evader {
+public:
+    void play() {
+        startGame();
+        morvid_ = named("MorvidParent");
+        avoid(morvid_, 7);
+        session().afterFrame = [this] {
+            if (isAlarmed_ && player() && hasControl() && isAlarmed_()) throw Alarm();
+        };
+        for (int turn = 0; player() && turn < 400; ++turn) {
+            try {
+                isAlarmed_ = {};
+                takeTurn();
+            } catch (const Alarm&) {
+            } catch (const Failure& failure) {
+                isAlarmed_ = {};
+                if (options().verbose) fmt::print("{}\n", failure.what());
+                wait(1);
+            }
+        }
+        session().afterFrame = {};
+        session().figures["knock_outs"] = std::to_string(knockOuts_);
+        session().figures["times_hidden"] = std::to_string(timesHidden_);
+        expect(sceneName() == "EndScene", "an escape");
+        waitForMenu();
+    }
+
+private:
+    void takeTurn() {
+        if (escapeTrap()) return;
+        if (!wayOutOfHiding().empty()) return lieLow();
+        if (!hasControl()) return wait(2);
+        if (isArmed() && !morvid_->isKnockedOut() && morvid_->isRunning()) return shoot();
+        if (isChased()) return runAndHide();
+
+        isAlarmed_ = [this] { return isChased(); };
+        if (!hasShot_ && !morvid_->isKnockedOut()) {
+            fetch(Item::crossbow);
+            fetch(Item::dart);
+        } else {
+            leaveByTheDoor();
+        }
+    }
+
+    bool isArmed() const { return player().get<game::pickUp>()->haveArrow; }
+    bool isChased() const { return morvid_->morvidIsFollow && !morvid_->isKnockedOut(); }
+    static float apart(Vec3 a, Vec3 b) { return glm::length((a - b) * Vec3(1, 3, 1)); }
+    Vec3 herChest() const { return morvid_.position() + axis::up * 2.4f; }
+    bool hasClearShot() const {
+        auto hit = raycast(eye().position(), herChest() - eye().position(), 11, viewMask);
+        return hit && hit->hasTag("morvid");
+    }
+
+    void shoot() {
+        Step step("shoot her");
+        if (!hasClearShot() && !isChased()) {
+            isAlarmed_ = [this] { return hasClearShot() || isChased(); };
+            walkTo(morvid_.position(), 5);
+            return wait(1);
+        }
+        LookThumb thumb;
+        if (!waitFor([&] { return thumb.turnTowards(herChest() - eye().position()) < 2 && hasClearShot(); }, 6)) return;
+        press("ShootArrowButton");
+        if (!waitFor([this] { return morvid_->isKnockedOut(); }, 0.6f)) return;
+        hasShot_ = true;
+        ++knockOuts_;
+    }
+
+    /// Makes for the refuge that it has the best lead to, and gets in only unseen.
+    void runAndHide() {
+        Step step("run");
+        auto worth = [this](const Refuge& refuge) {
+            float own = apart(feet(), refuge.spot.position), hers = apart(morvid_.position(), refuge.spot.position);
+            return hers - 1.1f * own - (own < 12 && morvid_->seePlayer ? 100.0f : 0.0f);
+        };
+        const Refuge& best = *std::max_element(std::begin(refuges), std::end(refuges),
+                                               [&](const Refuge& a, const Refuge& b) { return worth(a) < worth(b); });
+        isAlarmed_ = [this] { return !isChased() && apart(feet(), morvid_.position()) > 15; };
+        walkTo(best.spot.inFront(1), 0.5f);
+        if (morvid_->seePlayer) return;
+        press(best.button);
+        ++timesHidden_;
+    }
+
+    void lieLow() {
+        Step step("lie low");
+        waitFor([this] { return !player() || (!isChased() && apart(feet(), morvid_.position()) > 14); }, 60);
+        if (!wayOutOfHiding().empty()) press(wayOutOfHiding());
+    }
+
+    Ref<game::EnemyAIMorvid> morvid_;
+    Condition isAlarmed_;
+    bool hasShot_ = false;
+    int knockOuts_ = 0, timesHidden_ = 0;
+};
+
+const Route route{"evade", [] { Evader().play(); }};
+
+}  // namespace
+}  // namespace playtest
