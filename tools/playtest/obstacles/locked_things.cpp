@@ -26,15 +26,17 @@ void cutMelon() {
     wait(2);
 }
 bool isMelonCut() { return findComponent<game::giljotinTrigger>()->deladMelon.isOn(); }
-const Obstacle melon{{.name = "melon", .place = emptyBox(), .isSolved = isMelonCut, .solve = cutMelon, .hidesItsPrize = true}};
+const Obstacle melon{
+    {.name = "melon", .place = emptyBox(), .isSolved = isMelonCut, .solve = cutMelon, .hidesItsPrize = true}};
 
 bool isBucketUp() { return findComponent<game::playerVevar>()->noMoreVev; }
 void windWell() {
     if (!findComponent<game::playerVevar>()->vevInPlace) useOn(Item::crank, "brunn");
-    approach(tagged("vev"));
+    approach(tagged("brunnsvev"));
     hold("CrankButton", 40, isBucketUp);
 }
-const Obstacle well{{"well", grown({plan::wellHole.position - axis::up * 8.0f, plan::wellHole.position}, 1.1f), isBucketUp, windWell}};
+const Obstacle well{
+    {"well", grown({plan::wellHole.position - axis::up * 8.0f, plan::wellHole.position}, 1.1f), isBucketUp, windWell}};
 
 void openPlayhouse() {
     if (findTagged("phpadlock")) useOn(Item::playhouseKey, "phpadlock");
