@@ -1,0 +1,147 @@
+#include "engine/render/lighting.h"
+#include "engine/ui/dropdown.h"
+#include "game/enemies/morvid.h"
+#include "game/flow/exit_door.h"
+#include "game/frontend/options.h"
+#include "game/player/sensitivity.h"
+#include "playtest/playtest.h"
+#include "scenes/house/plan.h"
+
+namespace playtest {
+namespace {
+
+void waitForTitle() {
+    waitUntil([] { return isShown("Help"); }, 2, "the title");
+    wait(0.2f);
+}
+
+void answerConsent() {
+    Step step("consent");
+    frames(2);
+    shot("consent");
+    press("Refuse");
+    waitForTitle();
+    relaunch();
+    press("Accept");
+    relaunch();
+    waitForTitle();
+    expect(!isShown("Accept"), "consent is not asked for again");
+    press("Privacy");
+    press("Accept");
+    waitForTitle();
+    expect(!isShown("More games"), "a link that is not configured has no button");
+    shot("title");
+}
+
+void readHelp() {
+    Step step("help");
+    press("Help");
+    expect(!isShown("Play") && !isShown("Privacy"), "the title has made way");
+    shot("help");
+    press("Close");
+    waitForTitle();
+}
+
+void chooseDifficulty(std::string_view entry) {
+    const Ref<Dropdown> list = findComponent<Dropdown>();
+    tap(list->screenRect().center());
+    shot("difficulties");
+    tap(list->entryRect(int(std::find(list->entries.begin(), list->entries.end(), entry) - list->entries.begin())).center());
+}
+
+void changeEveryOption() {
+    Step step("options");
+    press("Play");
+    chooseDifficulty("Extreme");
+    shot("extreme");
+    chooseDifficulty("Hard");
+    for (std::string_view option : {"Music", "Fog", "Extra locks"}) press(option);
+    press("Back");
+    waitForTitle();
+
+    relaunch();
+    waitForTitle();
+    press("Play");
+    shot("options");
+    expect(findComponent<Dropdown>()->selected() == 1, "the difficulty is still hard");
+    expect(!findComponent<game::ClickOnOffMusic>()->musicOnOff && findComponent<game::FogOnOff>()->fogOnOff &&
+               findComponent<game::LocksOnOff>()->twoLocksOnOff,
+           "the other options are still changed");
+}
+
+void findOptionsInEffect() {
+    Step step("options in the house");
+    press("Continue");
+    wait(1);
+    shot("day");
+    waitForControl();
+    shot("house");
+    expect(findComponent<game::EnemyAIMorvid>()->morvidsVarSpeed == 5, "she has the speed of hard");
+    expect(fog().on, "there is fog");
+    expect(!named("Music").isOn(), "there is no music");
+    expect(findComponent<game::CheckExitDoor>()->extremeLock.isActive(), "the extra lock is on the door");
+}
+
+void pauseAndResume(const std::function<void()>& meanwhile = [] {}) {
+    const Object morvid = named("MorvidParent");
+    press("OptionButton");
+    const Vec3 stoodAt = morvid.position();
+    meanwhile();
+    wait(3);
+    expect(morvid.position() == stoodAt && !isShown("Joystick"), "the pause stops her");
+    press("Resume");
+    expect(timeScale() == 1 && isShown("OptionButton"), "play goes on");
+}
+
+float turnOfASwipe() {
+    const float before = player().angles().y;
+    swipe(options().size * Vec2(0.5f, 0.6f), options().size * Vec2(0.55f, 0.6f), 0.3f);
+    return deltaAngle(before, player().angles().y);
+}
+
+void changeSensitivity() {
+    Step step("sensitivity");
+    const Object morvid = named("MorvidParent");
+    const Vec3 start = morvid.position();
+    waitUntil([&] { return distance(morvid.position(), start) > 0.5f; }, 30, "she walks");
+    const float slowTurn = turnOfASwipe();
+    pauseAndResume([] {
+        swipe(options().size * Vec2(0.42f, 0.475f), options().size * Vec2(0.5f, 0.475f), 0.3f);
+        shot("pause");
+    });
+    const int stored = settings().get(game::key::sensitivity);
+    expect(stored > 290 && stored < 330, "the sensitivity is stored");
+    expect(std::abs(turnOfASwipe() / slowTurn - float(stored) / 150) < 0.05f, "a swipe turns that much further");
+}
+
+void pauseWhileHidden() {
+    Step step("pause while hidden");
+    walkTo(scenes::plan::bed1.inFront(1.2f));
+    press("BedButton1");
+    pauseAndResume();
+    shot("hidden");
+    expect(!isShown("Joystick") && !player().isActive(), "the player is still hidden");
+    press("BedButton1");
+    waitForControl(1);
+}
+
+void giveUp() {
+    press("OptionButton");
+    press("Give up this game");
+    waitForTitle();
+}
+
+void menu() {
+    answerConsent();
+    readHelp();
+    changeEveryOption();
+    findOptionsInEffect();
+    changeSensitivity();
+    pauseWhileHidden();
+    giveUp();
+}
+
+const Route route{"menu", menu};
+
+}  // namespace
+}  // namespace playtest
