@@ -79,7 +79,7 @@ void findOptionsInEffect() {
     expect(findComponent<game::EnemyAIMorvid>()->morvidsVarSpeed == 5, "she has the speed of hard");
     expect(fog().on, "there is fog");
     expect(!named("Music").isOn(), "there is no music");
-    expect(findComponent<game::CheckExitDoor>()->extremeLock.isActive(), "the extra lock is on the door");
+    expect(findComponent<game::CheckExitDoor>()->extraLockExtreme.isActive(), "the extra lock is on the door");
 }
 
 void pauseAndResume(const std::function<void()>& meanwhile = [] {}) {
