@@ -5,7 +5,7 @@
 
 #include "engine/assets/pack.h"
 #include "engine/render/offscreen.h"
-#include "engine/render/scene_painter.h"
+#include "engine/ui/frame_painter.h"
 
 namespace playtest {
 
@@ -20,7 +20,7 @@ public:
 private:
     std::optional<engine::AssetPack> pack_;
     engine::Offscreen screen_;
-    engine::ScenePainter painter_;
+    engine::FramePainter painter_;
     int taken_ = 0;
 };
 

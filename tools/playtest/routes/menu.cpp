@@ -46,7 +46,8 @@ void chooseDifficulty(std::string_view entry) {
     const Ref<Dropdown> list = findComponent<Dropdown>();
     tap(list->screenRect().center());
     shot("difficulties");
-    tap(list->entryRect(int(std::find(list->entries.begin(), list->entries.end(), entry) - list->entries.begin())).center());
+    tap(list->entryRect(int(std::find(list->entries.begin(), list->entries.end(), entry) - list->entries.begin()))
+            .center());
 }
 
 void changeEveryOption() {
@@ -75,6 +76,8 @@ void findOptionsInEffect() {
     wait(1);
     shot("day");
     waitForControl();
+    waitUntil([] { return isShown("OptionButton"); }, 5, "all the controls");
+    frames(2);
     shot("house");
     expect(findComponent<game::EnemyAIMorvid>()->morvidsVarSpeed == 5, "she has the speed of hard");
     expect(fog().on, "there is fog");
