@@ -42,6 +42,7 @@ void buildGrounds() {
             place(art::sash(art::frontWindowSize, art::roomView((column + storey * 2 + 3) % 3 == 0)),
                   at({4.9f * float(column), 3.4f + 5.6f * float(storey), 0.3f}));
     place(art::frontLawn());
+    place(art::fullMoon(), at({-14, 21.5f, 0}));
     place(art::gateAndRailings(), at({0, 0, gateZ}));
     place(art::childsGrave(), at(grave, 20));
 

@@ -49,6 +49,7 @@ void makeHoldButton(Object button, Icon icon) {
 void makeButtons(const Hud& hud) {
     makeButton(hud.optionButton, Icon::pause, disc(anchor::topRight, {-0.1f, -0.09f}, 0.115f), {KeyCode::escape});
     makeButton(hud.crouchButton, Icon::standing, crouchPlace, {KeyCode::c});
+    hud.crouchButton.switchOn();
     makeButton(hud.dropButton, Icon::drop, dropPlace, {KeyCode::q});
     makeButton(hud.useButton, Icon::hand, usePlace, {KeyCode::e, KeyCode::click, KeyCode::r}, taking);
     makeButton(hud.openButton, Icon::door, openPlace, {KeyCode::e, KeyCode::r, KeyCode::click}, opening);
@@ -56,7 +57,8 @@ void makeButtons(const Hud& hud) {
     makeButton(hud.crossbowButton, Icon::crossbow, firePlace, {KeyCode::click, KeyCode::space}, firing);
     makeButton(hud.shotgunButton, Icon::shotgun, firePlace, {KeyCode::click, KeyCode::space}, firing);
 
-    for (Object button : {hud.bedButtons[0], hud.bedButtons[1], hud.bedButtons[2], hud.coffinButton, hud.backyardCoffinButton})
+    for (Object button :
+         {hud.bedButtons[0], hud.bedButtons[1], hud.bedButtons[2], hud.coffinButton, hud.backyardCoffinButton})
         makeButton(button, Icon::hide, hidePlace, {KeyCode::f});
     makeButton(hud.wardrobeButton, Icon::unhide, hidePlace, {KeyCode::f});
 
