@@ -14,19 +14,28 @@ void declareOptions(CLI::App& app, std::string& route) {
     app.add_option("route", route, "The path of a script, or one of:" + known)->required();
 
     static const std::vector<std::string> difficulties{"normal", "easy", "hard", "extreme", "practice"};
-    app.add_option_function<std::string>("--difficulty", [&chosen](const std::string& name) {
-           chosen.difficulty = Difficulty(std::find(difficulties.begin(), difficulties.end(), name) - difficulties.begin());
-       })->check(CLI::IsMember(difficulties));
+    app.add_option_function<std::string>(
+           "--difficulty",
+           [&chosen](const std::string& name) {
+               chosen.difficulty =
+                   Difficulty(std::find(difficulties.begin(), difficulties.end(), name) - difficulties.begin());
+           })
+        ->check(CLI::IsMember(difficulties));
     app.add_option("--layout", chosen.layout, "Where the items lie")->check(CLI::Range(1, 5));
     app.add_flag("--extra-locks", chosen.extraLocks, "All the exit door's locks");
-    app.add_option_function<std::string>("--enemy", [&chosen](const std::string& word) { chosen.enemy = word == "on"; },
-                                         "Off keeps Morvid out of the house")->check(CLI::IsMember({"on", "off"}));
+    app.add_option_function<std::string>(
+           "--enemy", [&chosen](const std::string& word) { chosen.enemy = word == "on"; },
+           "Off keeps Morvid out of the house")
+        ->check(CLI::IsMember({"on", "off"}));
     app.add_option("--seed", chosen.seed);
     app.add_option("--fps", chosen.fps)->check(CLI::Range(10.0f, 500.0f));
-    app.add_option_function<std::pair<int, int>>("--size", [&chosen](const std::pair<int, int>& size) {
-           chosen.size = Vec2(size.first, size.second);
-       }, "WIDTHxHEIGHT")->delimiter('x')->check(CLI::Range(100, 8192));
-    app.add_option("--minutes", chosen.minutes, "Game time for the routes that have no end")->check(CLI::PositiveNumber);
+    app.add_option_function<std::pair<int, int>>(
+           "--size", [&chosen](const std::pair<int, int>& size) { chosen.size = Vec2(size.first, size.second); },
+           "WIDTHxHEIGHT")
+        ->delimiter('x')
+        ->check(CLI::Range(100, 8192));
+    app.add_option("--minutes", chosen.minutes, "Game time for the routes that have no end")
+        ->check(CLI::PositiveNumber);
     app.add_option("--shots", chosen.shots, "The folder for pictures");
     app.add_flag("--profile", chosen.profile, "Draws every frame and measures it");
     app.add_flag("-v,--verbose", chosen.verbose, "Prints each step as it begins");
@@ -61,11 +70,16 @@ int main(int argc, char** argv) {
         const bool passed = play(route);
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
 
+        run.closeProfile();
         std::string more;
         for (const auto& figure : run.figures) more += fmt::format(R"(, "{}": {})", figure.first, figure.second);
-        fmt::print(R"({{"outcome": "{}", "days": {}, "game_seconds": {:.1f}, "wall_seconds": {:.2f}, "hash": "{:016x}"{}}})" "\n",
-                   !passed ? "failed" : run.ending().empty() ? "passed" : run.ending(), run.day(), run.gameSeconds(),
-                   wall.count(), world().stateHash(), more);
+        fmt::print(
+            R"({{"outcome": "{}", "days": {}, "game_seconds": {:.1f}, "wall_seconds": {:.2f}, "hash": "{:016x}"{}}})"
+            "\n",
+            !passed                ? "failed"
+            : run.ending().empty() ? "passed"
+                                   : run.ending(),
+            run.day(), run.gameSeconds(), wall.count(), world().stateHash(), more);
         return passed ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -15,7 +15,7 @@ Pictures::Pictures() : screen_(int(options().size.x), int(options().size.y)) {
 }
 
 void Pictures::take(std::string_view name) {
-    painter_.draw();
+    draw();
     writePng(screen_.read(), std::filesystem::path(options().shots) / fmt::format("{:02}-{}.png", ++taken_, name));
 }
 

@@ -14,6 +14,9 @@ class Pictures {
 public:
     Pictures();
 
+    /// Returns the number of draw calls.
+    int draw() { return painter_.draw(); }
+    void finish() const { screen_.finish(); }
     /// Writes the present frame to the folder for pictures, numbered in order.
     void take(std::string_view name);
 

@@ -6,6 +6,7 @@
 #include "game/flow/day_cycle.h"
 #include "navigation_baker/navigation_baker.h"
 #include "playtest/pictures.h"
+#include "playtest/profiler.h"
 #include "scenes/scenes.h"
 
 namespace playtest {
@@ -48,6 +49,7 @@ Session::Session()
     current = this;
     tools::installNavigationBaker();
     if (!options().shots.empty() || options().profile) pictures_ = std::make_unique<Pictures>();
+    if (options().profile) profiler_ = std::make_unique<Profiler>(*pictures_);
 }
 
 Session::~Session() = default;
@@ -64,7 +66,8 @@ void Session::launch() {
 }
 
 void Session::frame() {
-    world_->frame(1 / options().fps);
+    const auto simulate = [this] { world_->frame(1 / options().fps); };
+    profiler_ ? profiler_->measure(simulate) : simulate();
     gameSeconds_ += 1.0 / options().fps;
     watchScenes();
     if (!options().enemy) keepMorvidOut();
@@ -91,6 +94,10 @@ void Session::watchScenes() {
 
 void Session::shot(std::string_view name) {
     if (!options().shots.empty()) pictures_->take(name);
+}
+
+void Session::closeProfile() {
+    if (profiler_) figures.merge(profiler_->report());
 }
 
 Step::Step(std::string what) {

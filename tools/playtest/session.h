@@ -11,6 +11,7 @@
 namespace playtest {
 
 class Pictures;
+class Profiler;
 
 /// One run of the game without a window: its world, its stored settings, and what has come of it so far.
 class Session {
@@ -21,6 +22,8 @@ public:
     void launch();
     void frame();
     void shot(std::string_view name);
+    /// Adds what has been measured, if anything, to `figures`.
+    void closeProfile();
 
     double gameSeconds() const { return gameSeconds_; }
     /// Counts the loads of the house.
@@ -45,6 +48,7 @@ private:
     LogRedirect log_;
     std::string storedSettings_;
     std::unique_ptr<Pictures> pictures_;
+    std::unique_ptr<Profiler> profiler_;
     std::unique_ptr<World> world_;
 
     double gameSeconds_ = 0;
