@@ -1,6 +1,10 @@
 #include <cmath>
 
+#include "engine/render/camera.h"
+#include "game/enemies/morvid_sounds.h"
 #include "house_test.h"
+#include "scenes/house/plan.h"
+#include "support/listening.h"
 
 using namespace engine;
 
@@ -34,6 +38,27 @@ TEST_F(Sounds, NoneIsSilentClipsOrClicksAtItsSeam) {
         EXPECT_LT(peak, 32000) << sound.name();
         EXPECT_LE(bendAt(samples, 0), sharpestNearby * 1.5f) << sound.name();
     }
+}
+
+TEST_F(Sounds, HerStepsComeFromHerSideAndAreQuieterFromAnotherStorey) {
+    const auto output = SoundOutput::openLoopback();
+    const Vec3 ears = scenes::plan::guestRoom.middle(2.2f);
+    Object::create("Ears", {}, at(ears)).add<Camera>().priority = 100;
+    const auto feet = findComponent<game::MorvidFootstep>();
+    feet->footstepMorvid.resize(1);
+    // Nothing else is to be heard: the clock stands still, and so the ambience stays down.
+    setTimeScale(0);
+    const auto stepAt = [&](Vec3 offset) {
+        feet.setPosition(ears + offset);
+        feet->step();
+        return listenFor(1);
+    };
+
+    const Loudness left = stepAt({-4.5f, -2.2f, 0}), right = stepAt({4.5f, -2.2f, 3}), above = stepAt({2, 3.8f, 2});
+    EXPECT_GT(left.left, 1.5f * left.right);
+    EXPECT_GT(right.right, 1.5f * right.left);
+    EXPECT_LT(above.both(), 0.6f * right.both());
+    EXPECT_GT(above.both(), 0.1f * right.both());
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ Wave gravelFootfall(double hertz, int seed) {
 }  // namespace
 
 Sounds stepsOnWood() {
-    return makeTakes("steps on wood", 4, 0.3, [](int take) { return footfall(150 + 11 * take, take).lowPass(1600); });
+    return makeTakes("steps on wood", 4, 0.3, [](int take) {
+        return footfall(190 + 14 * take, take).add(knock(470 + 30 * take), 0.4).lowPass(2400);
+    });
 }
 
 Sounds stepsOnGravel() {
@@ -33,8 +35,8 @@ Sounds stepsOnGravel() {
 Sounds heavyStepsOnWood() {
     return makeTakes("heavy steps on wood", 4, 0.85, [](int take) {
         return footfall(104 + 8 * take, take)
-            .add(knock(330 + 25 * take), 0.4)
-            .add(scrape(0.3, 260, take), 0.16, 0.12)
+            .add(knock(390 + 25 * take), 0.9)
+            .add(scrape(0.3, 340, take), 0.3, 0.12)
             .room(0.5, 0.2);
     });
 }

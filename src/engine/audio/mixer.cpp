@@ -17,17 +17,19 @@ constexpr float faintest = 0.002f;
 /// that the storey can be told by ear.
 float throughWalls(Vec3 listener, Vec3 origin) {
     constexpr float wall = 0.55f, floor = 0.35f;
-    constexpr float ownBulk = 1.0f;  // A thing does not muffle its own sound.
+    constexpr float ownBulk = 1.0f;
     constexpr int mostObstacles = 4;
 
     const Vec3 direction = normalizedOrZero(origin - listener);
-    const float length = glm::distance(listener, origin) - ownBulk;
+    const float length = glm::distance(listener, origin) - 0.05f;
     float share = 1, travelled = 0;
     for (int i = 0; i < mostObstacles && travelled < length; ++i) {
         const auto hit = raycast(listener + direction * travelled, direction, length - travelled);
         if (!hit) break;
-        if (!hit->body) share *= std::abs(hit->normal.y) > 0.7f ? floor : wall;
         travelled += hit->distance + 0.05f;
+        // A thing does not muffle its own sound, but the ceiling that it stands on does.
+        const bool isItself = length - travelled < ownBulk && hit->normal.y > -0.7f;
+        if (!hit->body && !isItself) share *= std::abs(hit->normal.y) > 0.7f ? floor : wall;
     }
     return share;
 }
