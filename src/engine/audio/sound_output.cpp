@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 #ifndef __EMSCRIPTEN__
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -83,10 +85,28 @@ SoundOutput::~SoundOutput() { currentOutput = nullptr; }
 
 SoundOutput* SoundOutput::current() { return currentOutput; }
 
-std::unique_ptr<SoundOutput> SoundOutput::openDevice() {
-    // The library would add lines of its own to our one warning.
+namespace {
+
+/// Where there is no device, the library and the drivers below it would add a dozen lines to our one warning.
+ALCdevice* openDefaultDeviceQuietly() {
+#ifdef __EMSCRIPTEN__
+    return alcOpenDevice(nullptr);
+#else
     setenv("ALSOFT_LOGLEVEL", "0", 0);
-    if (auto device = Device::open(alcOpenDevice(nullptr), nullptr))
+    const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> SoundOutput::openDevice() {
+    if (auto device = Device::open(openDefaultDeviceQuietly(), nullptr))
         return std::unique_ptr<SoundOutput>(new SoundOutput(std::move(device)));
     logWarning("no sound device could be opened; the game will be silent");
     return nullptr;

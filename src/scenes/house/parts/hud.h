@@ -26,7 +26,7 @@ struct Hud {
     Object optionButton = whilePlayingPause.addChild("OptionButton");  ///< Pauses.
     Object pausePanel = root.addChild("OptionMenu");                   ///< A holder; starts off.
 
-    // Moving and looking. These start on.
+    // Moving and looking. These start on; the day cycle switches the two parents.
     Object joystickParent = whilePlayingMove.addChild("JoystickParent");
     Object joystick = joystickParent.addChild("Joystick");  ///< The knob.
     Object joystickRing = joystick.addChild("JoystickRing");

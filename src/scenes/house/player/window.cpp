@@ -59,7 +59,7 @@ Object addSide(const House& house, const plan::Spot& spot) {
 void buildWindowClimb(House& house) {
     auto& climb = house.player.windowClimb.add<PlayerWindowController>();
     climb.player = house.player.body;
-    climb.crouchButton = house.hud.crouchParent;
+    climb.crouchButton = house.hud.crouchButton;  // The level that the Open button switches off.
     climb.morvid = house.cast.morvid;
     climb.window = buildWindow();
     climb.camIndoor = addClimbingCamera(plan::windowInside, plan::windowOutside, "CamInToOut", 2.1f);
