@@ -30,7 +30,8 @@ bool isScenery(const Collider& collider) {
 }
 
 long countIn(std::span<const Bounds> places, Vec3 feet) {
-    return std::count_if(places.begin(), places.end(), [&](const Bounds& place) { return place.contains(feet + 0.2f * axis::up); });
+    return std::count_if(places.begin(), places.end(),
+                         [&](const Bounds& place) { return place.contains(feet + 0.2f * axis::up); });
 }
 
 }  // namespace
@@ -52,14 +53,17 @@ void FloorMap::refresh() {
         seen_.clear();
     }
     ++refreshes_;
-    for (const auto* kind : {&typeid(BoxCollider), &typeid(SphereCollider), &typeid(CapsuleCollider), &typeid(MeshCollider)}) {
+    for (const auto* kind :
+         {&typeid(BoxCollider), &typeid(SphereCollider), &typeid(CapsuleCollider), &typeid(MeshCollider)}) {
         for (const Component* component : activeComponents(*kind)) {
             const auto& collider = static_cast<const Collider&>(*component);
             if (!collider.isRunning() || collider.isTrigger() || !isScenery(collider)) continue;
             Seen now{collider.bounds(), isDoorToOpen(collider.object()), refreshes_};
             auto [entry, isNew] = seen_.try_emplace(collider.serial(), now);
             Seen before = std::exchange(entry->second, now);
-            if (!isNew && before.bounds.min == now.bounds.min && before.bounds.max == now.bounds.max && before.isDoor == now.isDoor) continue;
+            if (!isNew && before.bounds.min == now.bounds.min && before.bounds.max == now.bounds.max &&
+                before.isDoor == now.isDoor)
+                continue;
             forget(before.bounds);
             forget(now.bounds);
         }
@@ -79,7 +83,8 @@ void FloorMap::forget(const Bounds& region) {
 
 bool FloorMap::fits(Place& place, float height) {
     constexpr float lift = 0.22f, headroom = 0.06f;
-    overlapCapsule(place.feet + axis::up * (lift + height + headroom) / 2.0f, radius, height + headroom - lift, overlapping_);
+    overlapCapsule(place.feet + axis::up * (lift + height + headroom) / 2.0f, radius, height + headroom - lift,
+                   overlapping_);
     place.door = {};
     for (const Collider* collider : overlapping_) {
         if (collider->bounds().max.y <= place.feet.y + stepHeight || !isScenery(*collider)) continue;
@@ -132,11 +137,13 @@ FloorMap::Node* FloorMap::nodeNearest(Vec3 point) {
 
 /// Beside a wall or a drop.
 bool FloorMap::isAtBrink(int x, int z, float height) {
-    return !nodeAt(x - 1, z, height) || !nodeAt(x + 1, z, height) || !nodeAt(x, z - 1, height) || !nodeAt(x, z + 1, height);
+    return !nodeAt(x - 1, z, height) || !nodeAt(x + 1, z, height) || !nodeAt(x, z - 1, height) ||
+           !nodeAt(x, z + 1, height);
 }
 
 std::vector<FloorMap::Place> FloorMap::findWay(Vec3 from, Vec3 near, float range, const Goal& isGoal,
                                                std::span<const Bounds> shunned) {
+    placesSearched_ = 0;
     Node* start = nodeNearest(from);
     if (!start) return {};
     struct Entry {
@@ -154,6 +161,7 @@ std::vector<FloorMap::Place> FloorMap::findWay(Vec3 from, Vec3 near, float range
         Node& here = *open.top().node;
         open.pop();
         if (std::exchange(here.done, true)) continue;
+        ++placesSearched_;
         if (glm::distance(here.feet, near) <= range && !here.door && isGoal(here)) {
             std::vector<Place> way;
             for (const Node* node = &here; node; node = node->cameFrom) way.push_back(*node);
@@ -161,8 +169,8 @@ std::vector<FloorMap::Place> FloorMap::findWay(Vec3 from, Vec3 near, float range
         }
 
         const int x = indexOf(here.feet.x), z = indexOf(here.feet.z);
-        float toil = (here.low ? 5.0f : 1.0f) + (here.door ? 2.0f : 0.0f) + (isAtBrink(x, z, here.feet.y) ? 1.0f : 0.0f) +
-                     30 * float(countIn(shunned, here.feet));
+        float toil = (here.low ? 5.0f : 1.0f) + (here.door ? 2.0f : 0.0f) +
+                     (isAtBrink(x, z, here.feet.y) ? 1.0f : 0.0f) + 30 * float(countIn(shunned, here.feet));
         for (int dz = -1; dz <= 1; ++dz) {
             for (int dx = -1; dx <= 1; ++dx) {
                 Node* next = nodeAt(x + dx, z + dz, here.feet.y);
@@ -182,7 +190,8 @@ bool FloorMap::isOpenBetween(Vec3 from, Vec3 to, std::span<const Bounds> shunned
         Vec3 point = glm::mix(from, to, i / count);
         int x = indexOf(point.x), z = indexOf(point.z);
         const Node* node = nodeAt(x, z, point.y);
-        if (!node || node->low || node->door || isAtBrink(x, z, node->feet.y) || countIn(shunned, node->feet)) return false;
+        if (!node || node->low || node->door || isAtBrink(x, z, node->feet.y) || countIn(shunned, node->feet))
+            return false;
     }
     return true;
 }

@@ -30,6 +30,8 @@ public:
     /// The cheapest way from `from` to a place that `isGoal`, all of which lie within `range` of `near`.
     /// It is empty if there is none.
     std::vector<Place> findWay(Vec3 from, Vec3 near, float range, const Goal& isGoal, std::span<const Bounds> shunned);
+    /// Whether the last search came to an end within a few paces.
+    bool wasHemmedIn() const { return placesSearched_ < 60; }
     /// Whether every place along the line is free, high enough to stand in and not shunned.
     bool isOpenBetween(Vec3 from, Vec3 to, std::span<const Bounds> shunned);
 
@@ -57,7 +59,7 @@ private:
     bool fits(Place& place, float height);
     void forget(const Bounds& region);
 
-    int game_ = 0, refreshes_ = 0, searches_ = 0;
+    int game_ = 0, refreshes_ = 0, searches_ = 0, placesSearched_ = 0;
     std::vector<Column> columns_;
     std::map<std::uint64_t, Seen> seen_;
     std::vector<Collider*> overlapping_;

@@ -1,5 +1,7 @@
 #include "playtest/walking.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/raycast.h"
 #include "engine/render/boxes.h"
 #include "game/house/openable.h"
 #include "playtest/body.h"
@@ -94,6 +96,19 @@ void openOnTheWay(Object door) {
     if (isDoorToOpen(door) && aimAt(door, 3.9f)) pressOpen(door);
 }
 
+/// An open fridge or wardrobe can fence the player into a corner.
+bool shutLeafNearby() {
+    std::vector<Collider*> around;
+    overlapCapsule(player().position(), 2.5f, 0, around);
+    for (const Collider* collider : around) {
+        const auto* leaf = collider->object().get<game::Openable>();
+        if (!leaf || !leaf->DoorOpen || !aimAt(leaf->object(), 3.9f)) continue;
+        pressOpen(leaf->object());
+        return true;
+    }
+    return false;
+}
+
 /// Backs off sideways, to one side and the other in turn.
 void wriggleFree(Vec3 blockedWay, int attempt) {
     Vec3 way = normalizedOrZero(level(blockedWay)), side = glm::cross(way, axis::up) * (attempt % 2 ? 1.0f : -1.0f);
@@ -114,6 +129,7 @@ bool walkToPlace(Vec3 near, float range, const FloorMap::Goal& isGoal) {
         requireControl();
         floorMap().refresh();
         std::vector<Place> way = floorMap().findWay(feet(), near, range, isGoal, shunned);
+        if (way.empty() && floorMap().wasHemmedIn() && shutLeafNearby()) continue;
         if (way.empty()) return false;
 
         Walk walk(std::move(way), shunned);
@@ -140,7 +156,8 @@ constexpr float highestAboveFloor = 3;
 FloorMap::Goal isUnder(Vec3 point, float within) {
     return [=](const Place& place) {
         float below = point.y - place.feet.y;
-        return below > -1 && below < highestAboveFloor && glm::length(level(point - place.feet)) <= std::max(within, 0.37f);
+        return below > -1 && below < highestAboveFloor &&
+               glm::length(level(point - place.feet)) <= std::max(within, 0.37f);
     };
 }
 
