@@ -92,17 +92,19 @@ Mesh wrench() {
 Mesh plank() {
     return makeMesh("plank", [](MeshBuilder& mesh) {
         constexpr float end = plankLength / 2;
-        mesh.paint(wood(0xc9a070));
-        slab(mesh,
-             {{-end, -0.33f},
-              {end - 0.06f, -0.33f},
-              {end, -0.05f},
-              {end - 0.2f, 0},
-              {end, 0.06f},
-              {end - 0.03f, 0.33f},
-              {0.05f - end, 0.33f},
-              {-end, 0.1f}},
-             0, 0.1f);
+        // Drawn upright and then laid down, so that the grain runs along it.
+        mesh.paint(wood(0xb89468)).group(at({0, 0.05f, 0}, Vec3(90, 90, 0)), [&] {
+            mesh.extrude(Vec3(0),
+                         {{-0.33f, -end},
+                          {-0.33f, end - 0.06f},
+                          {-0.05f, end},
+                          {0, end - 0.2f},
+                          {0.06f, end},
+                          {0.33f, end - 0.03f},
+                          {0.33f, 0.05f - end},
+                          {0.1f, -end}},
+                         0.1f);
+        });
         mesh.paint(iron());
         for (const float x : {0.3f - end, end - 0.35f})
             for (const float z : {-0.18f, 0.18f}) mesh.cylinder({x, 0.09f, z}, {x, 0.125f, z}, 0.035f, 6);

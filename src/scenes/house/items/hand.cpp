@@ -12,20 +12,20 @@ namespace {
 using namespace game;
 using namespace props;
 
-/// Low on the right of the view, small enough to leave the middle free.
+/// Low on the right of the view and just touching its edge, small enough to leave the middle free.
 Pose heldPose(const ItemLook& look) {
-    const Vec3 palm{0.44f, -0.39f, 1.15f};
+    const Vec3 palm{0.46f, -0.66f, 1.15f};
     const Bounds bounds = look.mesh.data().bounds;
-    const float longest = std::max({bounds.size().x, bounds.size().y, bounds.size().z});
-    const auto fitted = [&](Quat rotation, float length) {
-        const float scale = std::min(length / longest, 0.8f);
-        return Pose{palm - rotation * bounds.center() * scale, rotation, Vec3(scale)};
+    const Vec3 size = bounds.size();
+    const auto fitted = [&](Quat rotation, float height, float length) {
+        const float scale = std::min(length / std::max({size.x, size.y, size.z}), 0.8f);
+        return Pose{palm + (axis::up * (height / 2) - rotation * bounds.center()) * scale, rotation, Vec3(scale)};
     };
 
     switch (look.grip) {
-        case ItemLook::byItsHandle: return fitted(euler(22, 28, 108) * euler(-90, 0, 0), 0.58f);
-        case ItemLook::faceUp: return fitted(euler(18, 22, 5) * euler(-90, 0, 0), 0.44f);
-        case ItemLook::upright: return fitted(euler(0, 42, 0), 0.46f);
+        case ItemLook::byItsHandle: return fitted(euler(22, 28, 108) * euler(-90, 0, 0), size.x * 0.95f, 0.56f);
+        case ItemLook::faceUp: return fitted(euler(18, 22, 5) * euler(-90, 0, 0), size.z, 0.46f);
+        case ItemLook::upright: return fitted(euler(0, 42, 0), size.y, 0.54f);
         case ItemLook::asAWeapon: break;
     }
     return {{0.4f, -0.46f, 0.95f}, euler(-7, -5, 0) * euler(0, -90, 0), Vec3(0.7f)};
