@@ -9,7 +9,7 @@
 struct Loudness {
     float left = 0, right = 0;
 
-    float both() const { return left + right; }
+    float both() const { return std::hypot(left, right); }
 };
 
 /// Plays on for `seconds`, listening through the loopback device that the test has opened.

@@ -16,7 +16,7 @@ constexpr float faintest = 0.002f;
 /// The share of a sound that gets past what stands between it and the listener. A floor takes more than a wall, so
 /// that the storey can be told by ear.
 float throughWalls(Vec3 listener, Vec3 origin) {
-    constexpr float wall = 0.55f, floor = 0.35f;
+    constexpr float wall = 0.55f, floor = 0.3f;
     constexpr float ownBulk = 1.0f;
     constexpr int mostObstacles = 4;
 
