@@ -1,6 +1,7 @@
 #include "playtest/mechanism_steps.h"
 
 #include "engine/input/touch.h"
+#include "engine/render/camera.h"
 #include "game/house/sliding_tiles.h"
 #include "game/house/tunnel_mechanisms.h"
 #include "scenes/house/plan.h"
@@ -53,6 +54,8 @@ void slideTiles(int count) {
     std::vector<Ref<game::plattaflyttas>> tiles;
     findComponents(tiles);
     walkTo(plan::slidingTiles.inFront(0.9f));
+    lookAt(plan::slidingTiles.top());
+    wait(0.2f);
     Object last;
     for (int move = 0; move < count; ++move) {
         Vec3 gap{0};
@@ -64,8 +67,7 @@ void slideTiles(int count) {
             if (besideGap && tile != last) movable.push_back(tile);
         }
         last = movable[std::size_t(move) % movable.size()];
-        lookAt(last.position() + axis::up * 0.1f);
-        tap(screenSize() / 2.0f);
+        tap(Vec2(drawingCamera()->toViewport(last.position() + axis::up * 0.1f)) * screenSize());
         wait(0.1f);
         expect(glm::distance(last.localPosition(), gap) < 0.01f, "the touched tile slides into the gap");
     }

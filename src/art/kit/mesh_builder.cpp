@@ -43,6 +43,14 @@ MeshBuilder& MeshBuilder::paint(const Paint& paint) {
     return *this;
 }
 
+Pose MeshBuilder::within(Pose inner) const {
+    // In a mirror, turns about the axes that lie in the mirror run the other way.
+    const Vec3 mirror = glm::sign(pose_.scale);
+    const Quat turn = inner.rotation;
+    inner.rotation = Quat(turn.w, Vec3(turn.x, turn.y, turn.z) * mirror * (mirror.x * mirror.y * mirror.z));
+    return pose_ * inner;
+}
+
 std::uint32_t MeshBuilder::addVertex(Vec3 position, Vec3 normal, Vec2 uv) {
     auto& surfaces = mesh_.surfaces;
     const auto surface = std::size_t(std::find(surfaces.begin(), surfaces.end(), paint_.surface) - surfaces.begin());

@@ -37,7 +37,7 @@ public:
     /// Runs `build` with everything that it adds placed at `pose`.
     template <class Build>
     MeshBuilder& group(const Pose& pose, Build&& build) {
-        const Pose outer = std::exchange(pose_, pose_ * pose);
+        const Pose outer = std::exchange(pose_, within(pose));
         build();
         pose_ = outer;
         return *this;
@@ -74,6 +74,8 @@ public:
 private:
     enum class Sides { front, both };
 
+    /// The present pose, and `inner` within it.
+    Pose within(Pose inner) const;
     std::uint32_t addVertex(Vec3 position, Vec3 normal, Vec2 uv);
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void addFlat(const Points3& corners, Vec3 normal, std::span<const std::uint32_t> triangles);

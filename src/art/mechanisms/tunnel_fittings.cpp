@@ -16,7 +16,8 @@ Color moth(Vec2 p) {
     draw(0x8a5a38, toPolygon(half, {{0.5f, 0.52f}, {0.78f, 0.46f}, {0.74f, 0.27f}, {0.58f, 0.25f}}) - 0.02f);
     draw(0x5a3a2c, toPolygon(half, {{0.5f, 0.6f}, {0.88f, 0.74f}, {0.82f, 0.5f}, {0.5f, 0.48f}}) - 0.02f);
     draw(0xd9b45a, std::abs(toCircle(half, {0.74f, 0.59f}, 0.04f)) - 0.012f);
-    draw(0x241a16, std::min(toEllipse(p, {0.5f, 0.48f}, {0.045f, 0.19f}), toSegment(half, {0.51f, 0.66f}, {0.6f, 0.82f}) - 0.007f));
+    draw(0x241a16, std::min(toEllipse(p, {0.5f, 0.48f}, {0.045f, 0.19f}),
+                            toSegment(half, {0.51f, 0.66f}, {0.6f, 0.82f}) - 0.007f));
     return shade(color, 0.85f + 0.2f * fractalNoise(p, {10, 10}));
 }
 
@@ -45,7 +46,8 @@ Mesh barricade(Vec2 size) {
             const float x = float(i) * 0.19f;
             mesh.ring({x, 1.85f + x * x * 0.3f, 0.13f}, i % 2 ? axis::up : axis::forward, 0.1f, 0.022f, 6);
         }
-        mesh.box({0, 1.55f, 0.14f}, {0.34f, 0.3f, 0.12f}, 0.04f).ring({0.05f, 1.72f, 0.14f}, axis::forward, 0.11f, 0.025f, 8);
+        mesh.box({0, 1.55f, 0.14f}, {0.34f, 0.3f, 0.12f}, 0.04f)
+            .ring({0.05f, 1.72f, 0.14f}, axis::forward, 0.11f, 0.025f, 8);
     });
 }
 
@@ -66,18 +68,21 @@ Mesh pressureSlab(Vec3 size) {
 
 Mesh pressureRim(Vec3 size) {
     return makeMesh(named("pressure rim", size), [&](MeshBuilder& mesh) {
-        mesh.paint(paints::iron()).group(at({0, 0.02f, 0}, Vec3(90, 0, 0)),
-                                         [&] { addFrame(mesh, Vec3(0), {size.x, size.z}, 0.1f, 0.04f); });
+        mesh.paint(paints::iron()).group(at({0, 0.02f, 0}, Vec3(90, 0, 0)), [&] {
+            addFrame(mesh, Vec3(0), {size.x, size.z}, 0.1f, 0.04f);
+        });
     });
 }
 
 Mesh tileTable(Vec3 size, float boardWidth) {
     return makeMesh(named("tile table", size, boardWidth), [&](MeshBuilder& mesh) {
-        mesh.paint(paints::stone()).lathe(Vec3(0), {{1, 0}, {1, 0.18f}, {0.6f, 0.32f}, {0.5f, 0.7f}, {1, size.y - 0.25f}}, 8);
+        mesh.paint(paints::stone())
+            .lathe(Vec3(0), {{1, 0}, {1, 0.18f}, {0.6f, 0.3f}, {0.5f, 0.5f}, {1, size.y - 0.25f}}, 8);
         mesh.box({0, size.y - 0.14f, 0}, {size.x, 0.26f, size.z}, 0.05f);
         mesh.paint(paints::soot()).box({0, size.y - 0.01f, 0}, {boardWidth, 0.02f, boardWidth});
-        mesh.paint(paints::brass()).group(at({0, size.y + 0.03f, 0}, Vec3(90, 0, 0)),
-                                          [&] { addFrame(mesh, Vec3(0), Vec2(boardWidth + 0.2f), 0.1f, 0.1f); });
+        mesh.paint(paints::brass()).group(at({0, size.y + 0.03f, 0}, Vec3(90, 0, 0)), [&] {
+            addFrame(mesh, Vec3(0), Vec2(boardWidth + 0.2f), 0.1f, 0.1f);
+        });
     });
 }
 

@@ -30,8 +30,8 @@ inline constexpr Spot guestRoomChest = guestRoom.southWall(-12.5f, chestSize);
 inline constexpr Spot sewingRoomChest = sewingRoom.eastWall(17, chestSize);
 
 // The kitchen's fittings and the display cabinets.
-inline constexpr Spot kitchenCounter = kitchen.eastWall(5.2f, {5.2f, 1.5f, 1.2f});             ///< Four doors.
-inline constexpr Spot kitchenWallCupboard = kitchen.eastWall(3.9f, {2.6f, 1.4f, 0.8f}, 2.3f);  ///< Two doors.
+inline constexpr Spot kitchenCounter = kitchen.eastWall(5.2f, {5.2f, 1.5f, 1.2f});              ///< Four doors.
+inline constexpr Spot kitchenWallCupboard = kitchen.eastWall(3.9f, {2.6f, 1.4f, 0.8f}, 1.98f);  ///< Two doors.
 inline constexpr Spot microwave = kitchen.eastWall(6.8f, {1.2f, 0.75f, 0.9f}, 1.5f);
 inline constexpr Spot fridge = kitchen.northWall(13.4f, {1.7f, 3, 1.6f});
 inline constexpr Vec3 displayCabinetSize{3, 3.6f, 1.2f};

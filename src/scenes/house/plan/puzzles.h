@@ -47,7 +47,8 @@ inline constexpr Spot fan = duct.spot(15, 7, north, {2.4f, crawlHeight, 0.6f});
 // The spider loft.
 inline constexpr Spot spiderNest = spiderDen.spot(-19.3f, 22, east);
 inline constexpr Spot spiderHatchButton = spiderLoft.westWall(18.8f, {0.6f, 0.6f, 0.2f}, 3.2f);
-inline constexpr Spot foodPlate = spiderLoft.spot(-9.5f, 21.5f, east, {1, 0.1f, 1});  ///< Keep the way from the hatch clear.
+inline constexpr Spot foodPlate =
+    spiderLoft.spot(-9.5f, 21.5f, east, {1, 0.1f, 1});  ///< Keep the way from the hatch clear.
 
 // The garage. The car faces the garage door, is parked near it, and reverses to the south wall.
 inline constexpr Spot car = garage.spot(-15, 18.5f, north, {3.6f, 3.2f, 8});
@@ -60,7 +61,8 @@ inline constexpr Spot bats = northTunnel.spot(-1.5f, 1.5f, north, {4, 4, 1.5f});
 inline constexpr Spot secondPursuerStart = crypt.spot(-2, -12);
 inline constexpr Spot pressurePlate = eastTunnel.spot(19.8f, -4.6f, north, {1.8f, 0.1f, 1.8f});
 inline constexpr Spot innerPressurePlate = tileChamber.spot(19.8f, -0.5f, south, {1.8f, 0.1f, 1.8f});
-inline constexpr Spot slidingTiles = tileChamber.northWall(22, {2.6f, 1.3f, 2.6f});  ///< A table with the tiles on top.
+inline constexpr Spot slidingTiles =
+    tileChamber.northWall(22, {2.6f, 0.95f, 2.6f});  ///< A table with the tiles on top.
 
 // The yard and the woodshed.
 inline constexpr Spot well{wellHole.position, east, {3.6f, 4.6f, 3.6f}};
