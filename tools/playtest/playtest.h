@@ -28,7 +28,7 @@ struct Options {
     Difficulty difficulty = Difficulty::normal;
     int layout = 0;  ///< 0: the game draws one.
     bool extraLocks = false;
-    bool enemy = true;  ///< False keeps Morvid out of the house. A route may change this before `startGame`.
+    bool enemy = true;  ///< False keeps Morvid out of the house. A route may change this.
     std::uint64_t seed = 1;
     float fps = 50;
     Vec2 size{1280, 720};

@@ -20,13 +20,14 @@ std::map<std::string, std::function<void()>>& knownRoutes() {
 }
 
 /// The one thing that is not done by touch. She stays switched on, because much of the house looks her up by name.
-void keepMorvidOut() {
+void keepMorvidOut(bool out) {
     const Vec3 exile{0, 0, 600};
     Object morvid = findNamed("MorvidParent");
-    if (!morvid) return;
-    Ref<game::EnemyAIMorvid>(morvid)->setEnabled(false);
-    Ref<NavAgent>(morvid)->setEnabled(false);
-    if (morvid.position() != exile) morvid.setPosition(exile);
+    const bool isOut = morvid.position() == exile;
+    if (!morvid || (!out && !isOut)) return;
+    if (out != isOut) morvid.setPosition(out ? exile : named("MorvidStartPos").position());
+    Ref<game::EnemyAIMorvid>(morvid)->setEnabled(!out);
+    Ref<NavAgent>(morvid)->setEnabled(!out);
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ void Session::frame() {
     profiler_ ? profiler_->measure(simulate) : simulate();
     gameSeconds_ += 1.0 / options().fps;
     watchScenes();
-    if (!options().enemy) keepMorvidOut();
+    keepMorvidOut(!options().enemy);
 
     if (!afterFrame || std::exchange(inAfterFrame_, true)) return;
     std::unique_ptr<bool, void (*)(bool*)> reset(&inAfterFrame_, [](bool* flag) { *flag = false; });

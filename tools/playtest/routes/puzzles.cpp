@@ -1,5 +1,6 @@
 #include "game/interaction/pick_up.h"
 #include "game/interaction/plank_hole.h"
+#include "playtest/mechanism_steps.h"
 #include "playtest/obstacles/obstacles.h"
 
 namespace playtest {
@@ -59,6 +60,8 @@ void puzzles() {
     loadCrossbow();
     fetch(Item::message);
     shot("secret-wall");
+    goThroughSecretDoor();
+    goThroughTunnel();
 }
 
 const Route route{"puzzles", puzzles};

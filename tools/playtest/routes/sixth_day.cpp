@@ -1,0 +1,52 @@
+#include "playtest/obstacles/obstacles.h"
+#include "playtest/session.h"
+
+namespace playtest {
+namespace {
+
+void completePicture() {
+    for (std::size_t piece = 0; piece < 4; ++piece) {
+        fetch(game::nthOf(Item::picturePiece1, piece));
+        walkTo(plan::hallTable.inFront(0.8f));
+        expect(!heldItem(), "the piece is in the frame");
+    }
+    lookAt(plan::pictureFrame.center());
+    shot("picture");
+}
+
+/// Sets the clock off, again and again, until she comes for the player.
+void getCaught() {
+    Step step(fmt::format("get caught on day {}", day()));
+    const auto isTaken = [] { return !player().isActive(); };
+    try {
+        for (int rings = 0; rings < 10 && !isTaken(); ++rings) {
+            walkTo(plan::hall.middle(), 1);
+            walkTo(plan::clock.inFront(0.8f));
+            waitFor(isTaken, 40);
+        }
+    } catch (const LostControl&) {
+        // That may be one of her traps: then she is on her way.
+    }
+    waitUntil(isTaken, 180, "she takes the player");
+}
+
+void sixthDay() {
+    options().enemy = false;
+    startGame();
+    completePicture();
+
+    options().enemy = true;
+    for (int morning = 2; morning <= 6; ++morning) {
+        getCaught();
+        waitForControl();
+        expect(day() == morning, fmt::format("day {} begins", morning));
+    }
+    getCaught();
+    waitForMenu();
+    expect(session().ending() == "game over", "there is no seventh day");
+}
+
+const Route route{"sixth-day", sixthDay};
+
+}  // namespace
+}  // namespace playtest
