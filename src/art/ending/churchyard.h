@@ -8,8 +8,12 @@ namespace art {
 inline const Vec2 frontWindowSize{1.9f, 3};
 inline constexpr float doorstepHeight = 0.6f;
 
-/// The parsonage's front, with its roof, its porch and its door standing open. Windows are put on afterwards.
+/// The parsonage's front and roof, with a hole for the door. Windows are put on afterwards.
 Mesh houseFront();
+/// With the door standing open on the lit hall.
+Mesh frontPorch();
+/// It runs from the origin along z, through open fields.
+Mesh countryRoad();
 /// Grass, and a gravel path that runs from the origin along z.
 Mesh frontLawn();
 /// A shut iron gate between pillars, and railings on a low wall to both sides.

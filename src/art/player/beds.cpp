@@ -74,9 +74,11 @@ void bedding(MeshBuilder& m, Color blanket) {
 /// A flat, ragged blot.
 void blot(MeshBuilder& m, Vec3 center, float radius, int seed) {
     MeshBuilder::Points2 outline;
-    for (int i = 0; i < 16; ++i) {
-        const float angle = float(i) * pi / 8;
-        outline.push_back(Vec2(std::cos(angle), std::sin(angle)) * radius * (0.6f + 0.4f * hashNoise(i, seed)));
+    constexpr int corners = 28;
+    for (int i = 0; i < corners; ++i) {
+        const float round = float(i) / corners, angle = 2 * pi * round;
+        const float reach = radius * (0.45f + 0.6f * smoothNoise({round, 0}, {9, 1}, seed));
+        outline.push_back(Vec2(std::cos(angle), std::sin(angle)) * reach);
     }
     m.group(at(center, Vec3(90, 0, 0)), [&] { m.extrude({0, 0, 0}, outline, 0.012f); });
 }
@@ -98,25 +100,22 @@ Mesh bed(Bedstead bedstead, Color blanket) {
     });
 }
 
-Mesh sleeper(Color blanket) {
-    return makeMesh(named("sleeper", blanket), [&](MeshBuilder& m) {
-        // Along the bed: x, then the height over each leg and between them.
-        const Vec3 sections[] = {{-0.58f, 0.02f, 0.02f}, {-0.3f, 0.2f, 0.22f}, {0.3f, 0.24f, 0.17f},
-                                 {0.65f, 0.3f, 0.18f},   {1.2f, 0.15f, 0.09f}, {1.5f, 0.34f, 0.16f},
-                                 {1.68f, 0.26f, 0.12f},  {1.95f, 0, 0}};
-        std::vector<MeshBuilder::Points3> rows;
-        for (const Vec3& s : sections) {
-            const auto over = [&](float z, float height) { return Vec3(s.x, blanketTop - 0.01f + height, z); };
-            rows.push_back({over(-0.7f, 0), over(-0.42f, s.y * 0.6f), over(-0.24f, s.y), over(0, s.z), over(0.24f, s.y),
-                            over(0.42f, s.y * 0.6f), over(0.7f, 0)});
+Mesh sleeper() {
+    return makeMesh("sleeper", [](MeshBuilder& m) {
+        for (float side : {-1.0f, 1.0f}) {
+            const Vec3 hip{0, 0.17f, side * 0.15f}, knee{0.85f, side > 0 ? 0.3f : 0.16f, side * 0.19f};
+            const Vec3 ankle{1.6f, 0.11f, side * 0.16f};
+            m.paint(paints::cloth(rgb(0x8a8470))).tube({hip - Vec3(0.3f, 0, 0), hip, knee, ankle}, 0.17f, 8, 0.095f);
+            m.paint(paints::cloth(rgb(0xd8d0bc))).group(at(ankle + Vec3(0.08f, 0, 0), Vec3(side * 14, 0, -18)), [&] {
+                m.ellipsoid({0, 0.1f, 0}, {0.075f, 0.21f, 0.085f}, 8);
+            });
         }
-        m.paint(paints::cloth(blanket)).sheet(rows);
     });
 }
 
 Mesh bloodOnBed() {
     return makeMesh("blood on the bed", [](MeshBuilder& m) {
-        m.paint(plain(rgb(0x560b0b)));
+        m.paint(plain(rgb(0x7a1212)));
         blot(m, {-0.88f, blanketTop + 0.035f, 0.55f}, 0.27f, 1);
         blot(m, {0.1f, blanketTop + 0.01f, 0.85f}, 0.36f, 2);
         blot(m, {0.75f, blanketTop + 0.01f, 0.95f}, 0.17f, 3);

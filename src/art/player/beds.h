@@ -6,13 +6,12 @@
 namespace art {
 
 inline constexpr float mattressTop = 1.3f;
-inline constexpr Color playersBlanket = rgb(0x56657c);
 
 enum class Bedstead { iron, wood, brass };
 
 Mesh bed(Bedstead bedstead, Color blanket);
-/// The shape of two legs under the blanket.
-Mesh sleeper(Color blanket);
+/// The player's own legs, lying along x from the hips at the origin.
+Mesh sleeper();
 Mesh bloodOnBed();
 
 }  // namespace art

@@ -17,7 +17,7 @@ Clip collapseClip();
 Clip recoilClip();
 
 /// The three wake-ups. They move "WakingEye", whose rest pose is the standing player's eye with the bed at its back,
-/// and hide "Sleeper" once the covers are off.
+/// and hide "Sleeper" once the view has turned away.
 std::vector<Clip> wakeUpClips();
 
 /// Over the sill and down on the other side, `distance` ahead.

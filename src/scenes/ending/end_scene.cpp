@@ -36,13 +36,10 @@ void hangLantern(Vec3 hook) {
 }
 
 void buildGrounds() {
-    place(art::houseFront());
-    for (int column : {-2, -1, 0, 1, 2})
-        for (int storey = column == 0 ? 1 : 0; storey < 2; ++storey)
-            place(art::sash(art::frontWindowSize, art::roomView((column + storey * 2 + 3) % 3 == 0)),
-                  at({4.9f * float(column), 3.4f + 5.6f * float(storey), 0.3f}));
+    addHouseFront(Object::create("House"), Mobility::fixed);
+    place(art::frontPorch());
     place(art::frontLawn());
-    place(art::fullMoon(), at({-14, 21.5f, 0}));
+    place(art::fullMoon(), at({-17.5f, 18, -6}));
     place(art::gateAndRailings(), at({0, 0, gateZ}));
     place(art::childsGrave(), at(grave, 20));
 
@@ -114,9 +111,9 @@ Object addTeddy(const Pose& pose) {
 
 /// Ombrelise has her teddy back, and can go. Her mother comes to the grave to see her off.
 void stageTeddyEnding(startEndScene& end, const Ref<playEndMusic>& theme) {
-    end.cam2 = addEndCamera({{0, grave + Vec3(2.2f, 1.1f, 4.6f), grave + Vec3(0, 0.9f, 0.5f)},
-                             {7, grave + Vec3(3.4f, 2.2f, 6.8f), grave + Vec3(-0.8f, 1.9f, 0)},
-                             {19, grave + Vec3(4.4f, 3, 8), grave + Vec3(-3, 2.6f, 0)}},
+    end.cam2 = addEndCamera({{0, grave + Vec3(1.3f, 1.6f, 3.4f), grave + Vec3(0.2f, 1.4f, 0)},
+                             {7, grave + Vec3(2.6f, 2, 6), grave + Vec3(-0.6f, 1.5f, 0)},
+                             {19, grave + Vec3(3.4f, 2.6f, 7.2f), grave + Vec3(-2.2f, 1.7f, 0)}},
                             theme);
     end.morvid2 = Object::create("AtTheGrave").switchOff();
     end.morvid2Gone = addWalkingMorvid(end.morvid2, grave + Vec3(-6.5f, 0, -1.5f), grave + Vec3(-2.4f, 0, 1), 0.5f);
@@ -124,11 +121,22 @@ void stageTeddyEnding(startEndScene& end, const Ref<playEndMusic>& theme) {
     end.ombreliseTexture = art::addOmbrelise(ombrelise, 0.7f, true).gown;
     ombrelise.get<Animator>()->setSpeed("Attack", 0.1f);
     end.fadeSpeed = 0.8f;
-    end.teddy = addTeddy(at(grave + Vec3(0.3f, 0.5f, 0.8f), 20));
-    end.MorvidGoneTeddy = addTeddy(at(grave + Vec3(0.15f, 0.4f, 0.45f), Vec3(-12, 20, 0)));
+    end.teddy = addTeddy(at(grave + Vec3(0, 1.6f, 0.03f), 20));
+    end.MorvidGoneTeddy = addTeddy(at(grave + Vec3(0, 1.6f, 0.03f), Vec3(0, 20, 9)));
 }
 
 }  // namespace
+
+void addHouseFront(Object root, Mobility mobility) {
+    root.add<Renderer>(art::houseFront(), mobility);
+    for (int column : {-2, -1, 0, 1, 2}) {
+        for (int storey = column == 0 ? 1 : 0; storey < 2; ++storey) {
+            const bool lit = (column + storey * 2 + 3) % 3 == 0;
+            root.addChild("Window", at({4.9f * float(column), 3.4f + 5.6f * float(storey), 0.3f}))
+                .add<Renderer>(art::sash(art::frontWindowSize, art::roomView(lit)), mobility);
+        }
+    }
+}
 
 Object addClosingWords(Object parent, std::string_view text) {
     const Object words = addTitle(parent, text);
@@ -155,8 +163,9 @@ void buildEndScene() {
     auto& end = director.add<startEndScene>();
     end.blackScreen = makeBlackScreen(director.addChild("BlackScreen"));
     end.fadeBlackSpeed = 0.7f;
-    end.theEndText1 = addClosingWords(director, "You escaped\nShe will keep your bed made");
-    end.theEndText2 = addClosingWords(director, "You escaped\nNow try it with Morvid at home");
+    const bool withTeddy = settings().get(key::teddyInPlace) == 1;
+    end.theEndText1 = addClosingWords(director, withTeddy ? "You escaped\nand Ombrelise is at rest" : escapedWords);
+    end.theEndText2 = addClosingWords(director, escapedInPracticeWords);
     end.morvid3Home = addWalkingMorvid({}, {-1, 0, gateZ - 1}, {-0.6f, 0, 3.4f}, 7).switchOff();
 
     const Ref<playEndMusic> theme = addEndingTheme();

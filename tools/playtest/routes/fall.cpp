@@ -1,15 +1,14 @@
-#include "playtest/playtest.h"
-#include "scenes/house/plan.h"
+#include "playtest/obstacles/obstacles.h"
 
 namespace playtest {
 namespace {
-
-namespace plan = scenes::plan;
 
 bool hasFallen() { return feet().y < plan::atticY - 1; }
 
 void throughTheWeakFloor() {
     Step step("the weak floor");
+    useOnAll(Item::hammer, {"plankavind"});
+    wait(1.5f);
     walkTo(plan::weakFloor.inFront(1));
     walkStraightTo(plan::weakFloor.position, hasFallen);
     waitUntil([] { return feet().y < plan::upperY + 1.5f; }, 10, "the floor gives way");

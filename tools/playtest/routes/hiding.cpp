@@ -70,6 +70,8 @@ void shutInTheWalkInWardrobe() {
     Step step("walk-in wardrobe");
     constexpr plan::Spot wardrobe = plan::walkInWardrobe;
     const auto& pursuer = *named("Farmhand").get<game::AIfollow>();
+    walkTo(plan::northTunnel.middle(), 1);
+    waitUntil([&] { return canWalkTo(wardrobe.inFront(2.5f)); }, 200, "the farmhand opens the crypt");
     walkTo(wardrobe.inFront(2.5f));
     walkStraightTo(wardrobe.point(0, 0, -0.5f), [&] { return pursuer.playerHiding; });
     wait(1);

@@ -41,10 +41,15 @@ Clip drive(std::string name, float from, float strike, float rest, float seconds
 Clip escape() {
     constexpr float toWall = 2;
     std::vector<Key> keys = runUp(backRest, frontStrike, toWall);
-    keys.insert(keys.end(), {{toWall + 0.6f, {0, 0, frontStrike + 4.5f}}, {toWall + 4, {0, 0, frontStrike + 33}}});
+    keys.insert(keys.end(), {{toWall + 0.6f, {0, 0, frontStrike + 4.5f}},
+                             {toWall + 4, {0, 0, frontStrike + 33}},
+                             {toWall + 14, {0, 0, frontStrike + 125}}});
     return Clip("CarEscape")
         .move("", keys, Easing::linear)
-        .turn("", {{toWall, Vec3(0)}, {toWall + 0.3f, {-3, 1.5f, 2}}, {toWall + 0.8f, {1.5f, -2, -1.5f}}, {toWall + 1.6f, Vec3(0)}});
+        .turn("", {{toWall, Vec3(0)},
+                   {toWall + 0.3f, {-3, 1.5f, 2}},
+                   {toWall + 0.8f, {1.5f, -2, -1.5f}},
+                   {toWall + 1.6f, Vec3(0)}});
 }
 
 /// Walkers go round the car wherever it stands, and may be run over in between.

@@ -1,3 +1,4 @@
+#include "art/ending/churchyard.h"
 #include "game/flow/endings.h"
 #include "scenes/ending/end_scene.h"
 #include "scenes/house/flow/builders.h"
@@ -10,6 +11,20 @@ namespace {
 
 /// From the middle of the brick wall's foot; z runs up the lane.
 Vec3 inLane(float x, float y, float z) { return plan::brickWall.position + Vec3(x, y, z); }
+
+/// What only this scene looks at: the outside of the house, and the road beyond the lane.
+Object addBackdrop() {
+    const Object backdrop = Object::create("LaneBackdrop").switchOff();
+    addHouseFront(backdrop.addChild("HouseFront", {.position = inLane(2.5f, 0.2f, -1), .scale = Vec3(1.4f)}),
+                  Mobility::moving);
+    const Vec3 laneEnd = plan::laneGateway.position;
+    backdrop.addChild("Road", at(laneEnd)).add<Renderer>(art::countryRoad());
+    for (int tree = 0; tree < 6; ++tree) {
+        const Vec3 wayside{tree % 2 ? 6.5f : -6.0f, 0, 8 + 10 * float(tree)};
+        backdrop.addChild("Tree", at(laneEnd + wayside, 100 * float(tree))).add<Renderer>(art::deadTree(7 + tree % 2));
+    }
+    return backdrop;
+}
 
 /// From the verge: the car bursts out, tears past and is gone. `afterwards` says where the view goes from there.
 void stageEscape(const House& house, Object view, std::string_view text, const std::vector<Framing>& afterwards) {
@@ -37,8 +52,10 @@ void stageEscape(const House& house, Object view, std::string_view text, const s
 }  // namespace
 
 void buildCarEnding(House& house) {
-    const Object view = house.flow.escapeView;
-    stageEscape(house, view, "You escaped\nShe will keep your bed made",
+    const Object view = house.flow.escapeView, backdrop = addBackdrop();
+    for (Object either : {view, house.flow.escapeViewInPractice})
+        addAction(either, 0, [backdrop] { backdrop.switchOn(); });
+    stageEscape(house, view, escapedWords,
                 {{4.4f, inLane(-4.2f, 1.5f, 13), inLane(0, 1.8f, 28)},
                  {5.4f, inLane(-3.6f, 1.6f, 12.5f), inLane(4, 2, 12)},
                  {6.6f, inLane(-2.6f, 1.7f, 11.5f), inLane(0, 2.2f, 0)},
@@ -46,8 +63,8 @@ void buildCarEnding(House& house) {
     const Object morvid = addWalkingMorvid(view, inLane(0, 0, -4), inLane(0, 0, 3), 0.5f).switchOff();
     addAction(view, 3.5f, [morvid] { morvid.switchOn(); });
 
-    stageEscape(house, house.flow.escapeViewInPractice, "You escaped\nNow try it with Morvid at home",
-                {{13, inLane(-2, 4.5f, 15), inLane(0, 1.5f, 32)}});
+    stageEscape(house, house.flow.escapeViewInPractice, escapedInPracticeWords,
+                {{13, inLane(-0.5f, 2.4f, 26), inLane(0, 1.8f, 70)}});
 }
 
 }  // namespace scenes

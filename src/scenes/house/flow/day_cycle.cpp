@@ -10,6 +10,7 @@
 #include "engine/ui/screen_picture.h"
 #include "game/flow/lifetimes.h"
 #include "game/flow/messages.h"
+#include "scenes/ending/end_scene.h"
 #include "scenes/house/flow/builders.h"
 #include "scenes/house/plan.h"
 #include "scenes/house/player/builders.h"
@@ -57,10 +58,15 @@ void addTexts(const Hud& hud, startNewDay& cycle) {
     cycle.playerGetExtraDay.get<ScreenPicture>()->setEnabled(false);
     cycle.playerGetExtraDay.add<MorvidGoneText>().text = Object(cycle.playerGetExtraDay);
 
-    cycle.MorvidMessage = addTitle(hud.root, "Practice\nMorvid is away at a funeral.");
-    auto& messageLife = cycle.MorvidMessage.add<destroyObjects>();
-    messageLife.object = cycle.MorvidMessage;
-    messageLife.timer = 4;
+    // These two fill the dark before the first day's text.
+    const Object prologue = addTitle(hud.dayTexts, "I only came in to get out of the rain.").switchOn();
+    prologue.get<ScreenPicture>()->style.size = 0.065f;
+    cycle.MorvidMessage = addClosingWords(hud.root, "Practice\nMorvid is away at a funeral");
+    for (Object text : {prologue, Object(cycle.MorvidMessage)}) {
+        auto& life = text.add<destroyObjects>();
+        life.object = text;
+        life.timer = 4.2f;
+    }
 }
 
 void wireControls(const Hud& hud, startNewDay& cycle) {
@@ -82,7 +88,8 @@ void wireControls(const Hud& hud, startNewDay& cycle) {
 void stageWakeUp(const House& house, startNewDay& cycle) {
     const Object inBed = house.flow.playerInBed;
     inBed.addChild("WakingEye", at(plan::playerStart.position + toPlayerEye, plan::playerStart.yaw)).add<Camera>();
-    inBed.addChild("Sleeper", plan::bed1).add<Renderer>(art::sleeper(art::playersBlanket));
+    inBed.addChild("Sleeper", plan::bed1.pose() * at({-0.55f, art::mattressTop + 0.04f, 0.05f}))
+        .add<Renderer>(art::sleeper());
     auto& animator = inBed.add<Animator>();
     for (const Clip& clip : art::wakeUpClips()) animator.addClip(clip);
     cycle.animationHolder = cycle.playerInBed = inBed;

@@ -1,7 +1,10 @@
 #include "art/figures/morvid_figure.h"
+#include "art/paints.h"
+#include "art/player/beds.h"
 #include "art/player/hideaways.h"
 #include "art/sounds/sounds.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "game/flow/game_over.h"
 #include "scenes/house/flow/builders.h"
 #include "scenes/house/plan.h"
@@ -46,28 +49,38 @@ void stageTheCoffin(playerDead& dead) {
                          {6.6f, peering, in(-4, 2.2f, 5), -5},
                          {8.1f, lying, in(0.6f, 1.5f, -0.9f)},
                          {8.35f, lying, in(0.6f, 1.5f, -0.9f)},
-                         {8.6f, lying, in(-0.9f, 3, 1)}},
+                         {8.6f, lying, in(-0.9f, 2.6f, 1.2f)}},
                         68);
+    const Object legs = Object::create("Legs", {}, at(in(-0.25f, art::coffinFloor + 0.04f, 0))).switchOff();
+    legs.add<Renderer>(art::sleeper());
+    addAction(dead.cam2, 0, [legs] { legs.switchOn(); });
     addAction(dead.cam2, 4.4f, [laugh = addCue("Laugh", art::sounds::morvidLaughs())] { laugh.switchOn(); });
 
     const Object figure = addCue("MorvidOverPlayer", art::sounds::scareSting());
-    figure.moveTo(at(in(-0.8f, 0, 2.5f), 192));
+    figure.moveTo(at(in(-0.8f, 0, 2.85f), 192));
     art::addMorvid(figure);
     addAction(figure, 0, [animator = Ref<Animator>(figure)] { animator->play("MorvidEnd"); });
     dead.morvidOverPlayerAnim = dead.morvidOverPlayer = figure;
 }
 
-/// The player lies face up under the blade, and watches her come in from the yard.
+Mesh pullCord() {
+    return art::makeMesh("pull cord", [](art::MeshBuilder& m) {
+        m.paint(art::paints::rope()).cylinder({0, 0, 0}, {0, 5, 0}, 0.025f, 5);
+        m.paint(art::paints::iron()).ring({0, -0.1f, 0}, axis::forward, 0.11f, 0.018f);
+    });
+}
+
+/// The player lies face up under the blade, and watches her come.
 void stageTheGuillotine(const House& house, playerDead& dead) {
     const auto by = [](float x, float y, float z) { return plan::guillotine.point(x, y, z); };
-    const Vec3 eye = by(0, 1.5f, 0.8f), blade = by(0, 4, -0.3f), face = by(-1.5f, 3, 1);
+    const Vec3 eye = by(0, 1.5f, 0.8f), blade = by(0, 4, -0.3f), face = by(0.8f, 2.9f, 1.8f);
     // The blade lands at 12.6 s, and the view rolls off the bench.
     dead.endScene2 = addShot("GuillotineScene",
                              {{0, eye, blade, 6},
                               {2.8f, eye, blade},
-                              {4.8f, eye, by(-1.9f, 2.4f, 7), -14},
-                              {7.4f, eye, by(-1.8f, 2.8f, 3.6f), -10},
-                              {9.6f, eye, face, -6},
+                              {4.8f, eye, by(4, 2.4f, 8), 12},
+                              {7.4f, eye, by(2.2f, 2.8f, 4.6f), 9},
+                              {9.6f, eye, face, 5},
                               {11.9f, eye, face},
                               {12.3f, eye, blade},
                               {12.58f, eye, by(0, 2.6f, -0.3f)},
@@ -75,7 +88,10 @@ void stageTheGuillotine(const House& house, playerDead& dead) {
                              70);
     const Object set = Object::create("GuillotineSet").switchOff();
     addAction(dead.endScene2, 0, [set] { set.switchOn(); });
-    dead.morvidAnimHolder = addWalkingMorvid(set, by(-1.9f, 0, 8), by(-1.65f, 0, 1.55f), 4.6f).descendant("Figure");
+    dead.morvidAnimHolder = addWalkingMorvid(set, by(3.9f, 0, 8.2f), by(1.35f, 0, 3), 4.8f).descendant("Figure");
+    const Object cord = set.addChild("PullCord", at(by(1.2f, 3.1f, 1.65f)));
+    cord.add<Renderer>(pullCord());
+    cord.add<Animator>().addAutoClip(Clip("Pull").move("", {{12.1f, Vec3(0)}, {12.45f, {0, -0.9f, 0}}}));
     addAction(set, 0.5f, [sting = addCue("Sting", art::sounds::gameOverSting())] { sting.switchOn(); });
     addAction(set, 9.8f, [laugh = addCue("Laugh", art::sounds::morvidLaughs())] { laugh.switchOn(); });
 

@@ -67,7 +67,9 @@ inline constexpr Doorway crawlHoleWest{{{5, upperY, 4}, west, crawlSize}};
 inline constexpr Doorway crawlHoleEast{{{9, upperY, 4}, east, crawlSize}};
 inline constexpr Doorway tunnelMouth{{{-1.5f, cellarY, 6}, north, {3, 4, thickness}}};  ///< Faces the wine cellar.
 inline constexpr Doorway shedDoorway{{{14, groundY, -11}, west, archSize}};
+inline constexpr Doorway laneGateway{{{-15, cellarY, lane.toZ}, south, {7, 4.6f, thickness}}};
 inline constexpr std::array openWays{
+    laneGateway,
     eavesGap,
     hoistTop,
     hoistBottom,
@@ -100,35 +102,37 @@ inline constexpr std::array specialDoors{exitDoor,    saunaDoor,   secretDoor,  
                                          secretWall,  spiderHatch, climbingWindow};
 
 /// Windows that never open, given like doorways and facing indoors.
-inline constexpr Vec3 windowSize{2, 2.8f, thickness}, lowWindowSize{2, 1.2f, thickness}, gableWindowSize{1.6f, 2.2f, thickness};
-inline constexpr float groundSill = groundY + 1.7f, upperSill = upperY + 1.7f, atticSill = atticY + 2, cellarSill = cellarY + 3.6f;
+inline constexpr Vec3 windowSize{2, 2.8f, thickness}, lowWindowSize{2, 1.2f, thickness},
+    gableWindowSize{1.6f, 2.2f, thickness};
+inline constexpr float groundSill = groundY + 1.7f, upperSill = upperY + 1.7f, atticSill = atticY + 2,
+                       cellarSill = cellarY + 3.6f;
 inline constexpr std::array windows{
     Spot{{-8.3f, groundSill, 0}, north, windowSize},  // parlour
     Spot{{-18, groundSill, 2.9f}, east, windowSize},
     Spot{{-3, groundSill, 0}, north, windowSize},  // dining room
     Spot{{1.6f, groundSill, 0}, north, windowSize},
-    Spot{{7, groundSill, 0}, north, windowSize},  // kitchen
+    Spot{{7, groundSill, 0}, north, windowSize},    // kitchen
     Spot{{10, groundSill, 26}, south, windowSize},  // scullery
     Spot{{15.5f, groundSill, 26}, south, windowSize},
-    Spot{{-12.5f, groundSill, 26}, south, windowSize},  // guest room
-    Spot{{-23, groundSill, 5}, north, windowSize},  // study
+    Spot{{-12.5f, groundSill, 26}, south, windowSize},      // guest room
+    Spot{{-23, groundSill, 5}, north, windowSize},          // study
     Spot{{-28, groundSill, 20.5f}, east, gableWindowSize},  // oratory
-    Spot{{-14, upperSill, 0}, north, windowSize},  // bedroom
+    Spot{{-14, upperSill, 0}, north, windowSize},           // bedroom
     Spot{{-9.3f, upperSill, 0}, north, windowSize},
-    Spot{{2.6f, upperSill, 0}, north, windowSize},  // second bedroom
-    Spot{{12, upperSill, 0}, north, windowSize},  // bathroom
-    Spot{{0.5f, upperSill, 26}, south, windowSize},  // landing
+    Spot{{2.6f, upperSill, 0}, north, windowSize},    // second bedroom
+    Spot{{12, upperSill, 0}, north, windowSize},      // bathroom
+    Spot{{0.5f, upperSill, 26}, south, windowSize},   // landing
     Spot{{12.5f, upperSill, 26}, south, windowSize},  // back landing
     Spot{{18, upperSill, 11}, west, windowSize},
-    Spot{{-13, upperSill, 26}, south, windowSize},  // sewing room
-    Spot{{-23, upperSill, 14}, north, windowSize},  // nursery
-    Spot{{0.5f, atticSill, 26}, south, gableWindowSize},  // box room
-    Spot{{0, atticSill, 0}, north, gableWindowSize},  // eaves
+    Spot{{-13, upperSill, 26}, south, windowSize},         // sewing room
+    Spot{{-23, upperSill, 14}, north, windowSize},         // nursery
+    Spot{{0.5f, atticSill, 26}, south, gableWindowSize},   // box room
+    Spot{{0, atticSill, 0}, north, gableWindowSize},       // eaves
     Spot{{12.5f, atticSill, 26}, south, gableWindowSize},  // cell
-    Spot{{-12, atticSill, 26}, south, gableWindowSize},  // spider loft
-    Spot{{20, groundSill, -20}, north, gableWindowSize},  // woodshed
-    Spot{{14, cellarSill, 26}, south, lowWindowSize},  // boiler room
-    Spot{{-21, cellarSill, 11}, east, lowWindowSize},  // garage
+    Spot{{-12, atticSill, 26}, south, gableWindowSize},    // spider loft
+    Spot{{20, groundSill, -20}, north, gableWindowSize},   // woodshed
+    Spot{{14, cellarSill, 26}, south, lowWindowSize},      // boiler room
+    Spot{{-21, cellarSill, 11}, east, lowWindowSize},      // garage
     Spot{{-21, cellarSill, 20}, east, lowWindowSize},
 };
 

@@ -59,7 +59,7 @@ void buildBed(const House& house, std::size_t index, const plan::Spot& spot, Mes
     const Object bed = furnish("Bed", spot, mesh, place, buttonObject);
 
     // The camera starts a quarter turn to the left within its view, which leaves it facing the room.
-    place.view.placeIn(bed, at({0, 0.3f, 0.55f}, 90)).switchOff();
+    place.view.placeIn(bed, at({0, 0.42f, 0.25f}, 90)).switchOff();
     const Object eye = place.camera.placeIn(place.view, at({0, 0, 0}, -90)).addChild("Eye");
     eye.add<Camera>();
     addLookControl(house, place.camera, place.camera, eye);
@@ -75,13 +75,13 @@ void buildBed(const House& house, std::size_t index, const plan::Spot& spot, Mes
 /// `openAngle` is the lid's local angle when Morvid throws it open; the hinge is turned to suit.
 void buildCoffin(const House& house, InCoffinButton& button, const HidingPlace& place, const plan::Spot& spot,
                  const art::Paint& wood, const art::Paint& lining, float openAngle) {
-    constexpr float swing = 96, ajar = 11;
+    constexpr float swing = 96, ajar = 9;
     const Object coffin = furnish("Coffin", spot, art::coffin(wood, lining), place, button.object());
     const Object hinge = coffin.addChild("Hinge", at(art::coffinHinge, Vec3(-openAngle - swing, 0, 0)));
     place.lid.placeIn(hinge, at({0, 0, 0}, Vec3(openAngle, 0, 0))).add<Renderer>(art::coffinLid(wood));
 
     // The player peers out through the gap under the lid.
-    place.view.placeIn(coffin, at({-0.9f, art::coffinRim + 0.075f, 0.2f}, 180)).switchOff();
+    place.view.placeIn(coffin, at({-0.9f, art::coffinRim + 0.06f, 0.2f}, 180)).switchOff();
     place.camera.placeIn(place.view).add<coffinEyes>();
     place.camera.addChild("Eye", at({0, 0, 0}, Vec3(-5, 8, 0))).add<Camera>().nearPlane = 0.04f;
 
@@ -97,7 +97,7 @@ void buildCoffin(const House& house, InCoffinButton& button, const HidingPlace& 
 void buildBedsAndCoffins(House& house) {
     using art::Bedstead;
     namespace paints = art::paints;
-    buildBed<bedButton, bedEyes>(house, 0, plan::bed1, art::bed(Bedstead::iron, art::playersBlanket));
+    buildBed<bedButton, bedEyes>(house, 0, plan::bed1, art::bed(Bedstead::iron, rgb(0x6b7c96)));
     buildBed<bedButton2, bedEyes2>(house, 1, plan::bed2, art::bed(Bedstead::wood, rgb(0x7a3f3a)));
     buildBed<bedButton3, bedEyes3>(house, 2, plan::bed3, art::bed(Bedstead::brass, rgb(0x5f6e4c)));
     buildCoffin(house, house.hud.coffinButton.add<coffinButton>(), house.player.houseCoffin, plan::houseCoffin,
