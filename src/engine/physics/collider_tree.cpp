@@ -2,12 +2,6 @@
 
 namespace engine {
 
-Vec2 stretchInside(const Bounds& box, Vec3 origin, Vec3 inverseDirection) {
-    Vec3 a = (box.min - origin) * inverseDirection, b = (box.max - origin) * inverseDirection;
-    Vec3 enter = glm::min(a, b), leave = glm::max(a, b);
-    return {std::max({enter.x, enter.y, enter.z}), std::min({leave.x, leave.y, leave.z})};
-}
-
 Vec3 inverseOf(Vec3 direction) {
     auto inverse = [](float value) { return std::abs(value) < 1e-12f ? 1e12f : 1 / value; };
     return {inverse(direction.x), inverse(direction.y), inverse(direction.z)};

@@ -33,7 +33,11 @@ private:
 };
 
 /// The stretch of a ray that lies inside a box, as distances from its origin. It misses if `x > y`.
-Vec2 stretchInside(const Bounds& box, Vec3 origin, Vec3 inverseDirection);
+inline Vec2 stretchInside(const Bounds& box, const Vec3& origin, const Vec3& inverseDirection) {
+    const Vec3 a = (box.min - origin) * inverseDirection, b = (box.max - origin) * inverseDirection;
+    return {std::max(std::max(std::min(a.x, b.x), std::min(a.y, b.y)), std::min(a.z, b.z)),
+            std::min(std::min(std::max(a.x, b.x), std::max(a.y, b.y)), std::max(a.z, b.z))};
+}
 /// One over each component, kept finite.
 Vec3 inverseOf(Vec3 direction);
 

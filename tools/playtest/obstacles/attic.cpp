@@ -1,5 +1,6 @@
 #include "engine/render/boxes.h"
 #include "game/enemies/spider.h"
+#include "game/house/cage_door.h"
 #include "game/interaction/pick_up.h"
 #include "game/interaction/plank_hole.h"
 #include "playtest/obstacles/obstacles.h"
@@ -13,15 +14,23 @@ Bounds cageAndDuct() {
     return both;
 }
 
+bool isCageOpen() {
+    auto door = findComponent<game::prisonDoorOpenClose>();
+    return !door || door->DoorOpen || door->doorFree;
+}
 void pullPins() {
+    wait(1.2f);
     for (std::string_view pin : {"sprint1", "sprint2"})
         if (findTagged(pin)) use(tagged(pin));
     wait(5);
 }
-const Obstacle cage{{.name = "cage", .place = cageAndDuct(), .isSolved = gone("prisondoorlocked"), .solve = pullPins, .shutsIn = true}};
+const Obstacle cage{
+    {.name = "cage", .place = cageAndDuct(), .isSolved = isCageOpen, .solve = pullPins, .shutsIn = true}};
 
-const Obstacle fan{{"fan", {plan::duct.inside().min, plan::fan.point(1.3f, plan::crawlHeight, 0)}, gone("bluekabelvind"),
-                    [] { useOn(Item::wireCutter, "bluekabelvind"); }}};
+const Obstacle fan{
+    {"fan", {plan::duct.inside().min, plan::fan.point(1.3f, plan::crawlHeight, 0)}, gone("bluekabelvind"), [] {
+         useOn(Item::wireCutter, "bluekabelvind");
+     }}};
 
 bool isPlankLaid() { return player().get<game::pickUp>()->plankaHole.isOn(); }
 
@@ -39,9 +48,13 @@ void bridgeHole() {
     walkTo(brink);
     press("PlaceButton");
 }
-const Obstacle hole{{"hole", {plan::eaves.inside().min, plan::weakFloor.point(2, 5, -plan::weakFloor.size.z / 2)}, isPlankLaid, bridgeHole}};
+const Obstacle hole{{"hole",
+                     {plan::eaves.inside().min, plan::weakFloor.point(2, 5, -plan::weakFloor.size.z / 2)},
+                     isPlankLaid,
+                     bridgeHole}};
 
-const Obstacle loftDoor{{"loft door", plan::spiderLoft.inside(), gone("vind2lock"), [] { unlock(Item::specialKey, "vind2lock"); }}};
+const Obstacle loftDoor{
+    {"loft door", plan::spiderLoft.inside(), gone("vind2lock"), [] { unlock(Item::specialKey, "vind2lock"); }}};
 
 bool isSpiderOutOfTheWay() {
     auto spider = findComponent<game::spiderControll>();
@@ -51,7 +64,8 @@ void feedSpider() {
     useOn(Item::meat, "platevind");
     waitUntil(isSpiderOutOfTheWay, 20, "the spider eats");
 }
-const Obstacle spider{{"spider", grown({plan::spiderLoftPrize, plan::spiderLoftPrize}, 1.5f), isSpiderOutOfTheWay, feedSpider}};
+const Obstacle spider{
+    {"spider", grown({plan::spiderLoftPrize, plan::spiderLoftPrize}, 1.5f), isSpiderOutOfTheWay, feedSpider}};
 
 }  // namespace
 }  // namespace playtest
