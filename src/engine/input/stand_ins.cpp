@@ -27,11 +27,18 @@ KeyStandIn* KeyStandIn::pressedBy(KeyCode key) {
 void KeyStandIn::onFrame() {
     if (!badge) return;
     auto key = keys.end();
-    if (input().keyboardInUse) key = std::find_if(keys.begin(), keys.end(), [&](KeyCode k) { return pressedBy(k) == this; });
+    if (input().keyboardInUse)
+        key = std::find_if(keys.begin(), keys.end(), [&](KeyCode k) { return pressedBy(k) == this; });
     badge->setEnabled(key != keys.end());
     if (key == keys.end()) return;
     badge->setText(keyName(*key));
     badge->layout.size.x = badge->layout.size.y + 0.6f * badge->style.size * float(keyName(*key).size() - 1);
+}
+
+void StickStandIn::onFrame() {
+    if (!badge) return;
+    const Rect home = base->screenRect(), size = badge->layout.pixels();
+    badge->setPixelRect({home.center().x - size.width / 2, home.y - size.height, size.width, size.height});
 }
 
 void ShownWithInput::onFrame() { own<ScreenElement>()->setEnabled(input().keyboardInUse == (kind_ == Kind::keyboard)); }

@@ -34,6 +34,9 @@ public:
 class StickStandIn : public Behaviour {
 public:
     Wire<ScreenElement> base;  ///< Marks the knob's home and stays there.
+    Ref<ScreenElement> badge;  ///< Kept just below the base. Optional.
+
+    void onFrame() override;
 };
 
 /// While one is active the mouse is captured, and moves the pads instead of a pointer.

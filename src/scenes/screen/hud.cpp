@@ -101,6 +101,8 @@ void makeMoveAndLook(const Hud& hud) {
     makePart(hud.joystick, Icon::knob, 0.45f);
     auto& standIn = hud.joystick.add<StickStandIn>();
     standIn.base = makePart(hud.joystickRing, Icon::ring, 0.5f);
+    standIn.badge = addKeyCap(hud.joystick, "WASD", {}, {}, depth::controls + 1);
+    standIn.badge.add<ShownWithInput>(ShownWithInput::Kind::keyboard);
 
     auto& pad = hud.lookPad.add<TouchControl>();
     // The view pitches at half the rate at which it turns, which suits a thumb but not a mouse.

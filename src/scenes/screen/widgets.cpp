@@ -75,9 +75,9 @@ ScreenText& addKeyCap(Object parent, std::string_view text, Vec2 anchor, Vec2 of
 
 KeyStandIn& addKeys(Object button, std::vector<KeyCode> keys, int priority) {
     const ScreenElement& element = *button.get<ScreenElement>();
-    const Vec2 corner = element.layout.offset + element.layout.size * 0.5f - 0.024f;
+    const Vec2 below = element.layout.offset - Vec2(0, element.layout.size.y / 2 + 0.006f);
     auto& standIn = button.add<KeyStandIn>();
-    standIn.badge = addKeyCap(button, keyName(keys.front()), element.layout.anchor, corner, element.depth + 1);
+    standIn.badge = addKeyCap(button, keyName(keys.front()), element.layout.anchor, below, element.depth + 1);
     standIn.badge->setEnabled(false);
     standIn.keys = std::move(keys);
     standIn.priority = priority;

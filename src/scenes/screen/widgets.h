@@ -18,7 +18,8 @@ constexpr Color withAlpha(Color color, float alpha) { return {color.r, color.g, 
 
 inline constexpr TextStyle bodyText{.size = 0.038f, .color = palette::bone};
 inline constexpr TextStyle noteText{.size = 0.033f, .color = palette::faded};
-inline constexpr TextStyle headingText{.face = Typeface::book, .size = 0.095f, .color = palette::bone, .tracking = 0.04f};
+inline constexpr TextStyle headingText{
+    .face = Typeface::book, .size = 0.095f, .color = palette::bone, .tracking = 0.04f};
 
 constexpr TextStyle leftAligned(TextStyle style) {
     style.align = Align::left;
@@ -47,7 +48,7 @@ Object addButton(Object parent, std::string_view text, const Layout& layout, Emp
 
 /// A small cap with a key's name on it.
 ScreenText& addKeyCap(Object parent, std::string_view text, Vec2 anchor, Vec2 offset, int depth);
-/// Lets the keys press a button, and shows the key at its upper right corner.
+/// Lets the keys press a button, and shows the key on its lower edge.
 KeyStandIn& addKeys(Object button, std::vector<KeyCode> keys, int priority = 0);
 
 }  // namespace scenes

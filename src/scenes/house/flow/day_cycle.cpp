@@ -45,9 +45,10 @@ Object addSinkingText(const Hud& hud, std::string_view text) {
 void addTexts(const Hud& hud, startNewDay& cycle) {
     constexpr Color red = rgb(0xc2463c);
     for (std::size_t day = 0; day < 5; ++day)
-        cycle.days[day] = cycle.dayTexts[day] = addDayText(hud, fmt::format("Day {}", day + 1));
-    cycle.days[5] = cycle.dayTexts[5] = addDayText(hud, "Day 6\nBorrowed time", red);
-    cycle.day5LastDay = cycle.day5LastDayText = addDayText(hud, "Day 5\nThe last day", red);
+        cycle.days[day] = cycle.dayTexts[day] =
+            addDayText(hud, std::array{"Day One", "Day Two", "Day Three", "Day Four", "Day Five"}[day]);
+    cycle.days[5] = cycle.dayTexts[5] = addDayText(hud, "Day Six\nBorrowed time", red);
+    cycle.day5LastDay = cycle.day5LastDayText = addDayText(hud, "Day Five\nThe last day", red);
     cycle.allTexts = hud.dayTexts;
     cycle.haveToLeaveText = addSinkingText<TextInactive2>(hud, "I won't last many more days in here.");
     addVolume("FirstStepsOut", at(plan::bedroomDoor.point(0, 0, -2)), {3, 3, 2})
