@@ -9,10 +9,8 @@ void carCaught() {
     options().enemy = false;
     startGame();
     repairCar();
-    fetch(Item::carKey);
-    walkTo(named("CarExitPlace").position(), 0.5f);
-    options().enemy = true;
     startCar();
+    options().enemy = true;
     waitUntil([] { return player().isActive(); }, 60, "she pulls the player out of the car");
     wait(0.5f);
     shot("pulled-out");
