@@ -6,6 +6,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Option records are filled with designated initialisers, which leave fields out on purpose.
 set(MORVID_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(EMSCRIPTEN)
+    # Its standard library has no other coroutines.
+    list(APPEND MORVID_WARNINGS -Wno-deprecated-experimental-coroutine)
+endif()
 
 # The same seed must give the same game at every optimisation level.
 add_compile_options(-ffp-contract=off)

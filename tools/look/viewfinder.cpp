@@ -8,7 +8,7 @@
 namespace tools {
 namespace {
 
-constexpr float eyeHeight = 2.9f;  // above a room's box, which starts inside the floor
+constexpr float eyeHeight = 2.6f;
 
 Bounds shownBounds(Object object) {
     Bounds bounds = emptyBox();
@@ -69,11 +69,14 @@ void Viewfinder::frame(Object object, float yaw, float pitch, float zoom) {
 }
 
 void Viewfinder::survey(std::string_view room, int corner) {
-    const Bounds& box = roomNamed(room).boxes.front();
+    survey(grown(roomNamed(room).boxes.front(), -0.25f), corner);
+}
+
+void Viewfinder::survey(const Bounds& box, int corner) {
     const float height = box.min.y + std::min(eyeHeight, box.size().y * 0.6f);
     const Vec3 center{box.center().x, height, box.center().z};
     const Vec3 outermost{corner % 2 ? box.max.x : box.min.x, height, corner / 2 % 2 ? box.max.z : box.min.z};
-    Vec3 eye = moveTowards(outermost, center, 1.5f);
+    Vec3 eye = moveTowards(outermost, center, 1.2f);
     for (int step = 0; step < 8 && !isRoomy(eye, center); ++step) eye = glm::mix(eye, center, 0.1f);
     stand(eye, toEuler(lookRotation(center - eye)).y, 6);
 }

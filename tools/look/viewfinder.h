@@ -22,7 +22,8 @@ public:
     /// Fills the view with what shows of an object, from its front or so many degrees round and above it.
     void frame(Object object, float yaw = 25, float pitch = 15, float zoom = 1);
     /// Looks across a room from one of its four corners, at the height of the player's eyes.
-    void survey(std::string_view room, int corner = 0);
+    void survey(const Bounds& room, int corner);
+    void survey(std::string_view room, int corner);
 
 private:
     Ref<Camera> camera_;

@@ -66,12 +66,20 @@ void Session::launch() {
     world_->load(scenes::names[0]);
 }
 
+void Session::launchAfresh() {
+    storedSettings_.clear();
+    gamesStarted_ = 0;
+    afterFrame = {};
+    launch();
+}
+
 void Session::frame() {
     const auto simulate = [this] { world_->frame(1 / options().fps); };
     profiler_ ? profiler_->measure(simulate) : simulate();
     gameSeconds_ += 1.0 / options().fps;
     watchScenes();
     keepMorvidOut(!options().enemy);
+    if (onlooker) onlooker();
 
     if (!afterFrame || std::exchange(inAfterFrame_, true)) return;
     std::unique_ptr<bool, void (*)(bool*)> reset(&inAfterFrame_, [](bool* flag) { *flag = false; });

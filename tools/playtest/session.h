@@ -20,6 +20,8 @@ public:
     ~Session();
 
     void launch();
+    /// Launches as if the game had never been played.
+    void launchAfresh();
     void frame();
     void shot(std::string_view name);
     /// Adds what has been measured, if anything, to `figures`.
@@ -36,6 +38,8 @@ public:
 
     /// Runs after each frame, unless it is running already: for a route's standing checks and reflexes.
     std::function<void()> afterFrame;
+    /// Runs after each frame, whatever the route does. It must not play.
+    std::function<void()> onlooker;
     /// What is being done, outermost first.
     std::vector<std::string> steps;
     /// More members for the last line of output, as JSON values.
