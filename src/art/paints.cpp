@@ -4,11 +4,11 @@
 
 namespace art::paints {
 
-Paint oak() { return {surfaces::grain(), rgb(0x9a7448), 2.5f}; }
-Paint walnut() { return oak().tinted(rgb(0x6b4a32)); }
-Paint mahogany() { return oak().tinted(rgb(0x743c2c)); }
-Paint pine() { return oak().tinted(rgb(0xbd9a68)); }
-Paint oldWood() { return oak().tinted(rgb(0x857a6a)); }
+Paint oak() { return {surfaces::grain(), rgb(0x937553), 2.5f}; }
+Paint walnut() { return oak().tinted(rgb(0x654b39)); }
+Paint mahogany() { return oak().tinted(rgb(0x6b3f33)); }
+Paint pine() { return oak().tinted(rgb(0xb69b74)); }
+Paint oldWood() { return oak().tinted(rgb(0x837a6e)); }
 Paint paintedWood(Color color) { return {surfaces::wornPaint(), color, 3}; }
 Paint planks(Color color) { return {surfaces::planks(), color, 4}; }
 Paint panelling(Color color) { return {surfaces::panelling(), color, panellingHeight}; }
@@ -16,6 +16,7 @@ Paint panelling(Color color) { return {surfaces::panelling(), color, panellingHe
 Paint iron() { return {surfaces::mottle(), rgb(0x4a4b50), 1.5f}; }
 Paint steel() { return iron().tinted(rgb(0xa2a8ae)); }
 Paint rust() { return {surfaces::rust(), rgb(0xb9a090), 2}; }
+Paint sheetIron(Color color) { return {surfaces::plates(), color, 2.1f}; }
 Paint brass() { return iron().tinted(rgb(0xcfa650)); }
 Paint copper() { return iron().tinted(rgb(0xc27848)); }
 Paint enamel(Color color) { return {surfaces::wornPaint(), color, 2.5f}; }
@@ -49,7 +50,7 @@ Paint parquet(Color color) { return {surfaces::parquet(), color, 3.6f}; }
 Paint chequer(Color color) { return {surfaces::chequer(), color, 4}; }
 Paint flagstones(Color color) { return {surfaces::flagstones(), color, 5}; }
 Paint gravel() { return {surfaces::gravel(), rgb(0x9a958a), 3.5f}; }
-Paint earth() { return {surfaces::gravel(), rgb(0x6f5c46), 2.2f}; }
+Paint earth() { return {surfaces::gravel(), rgb(0x6b5d4b), 2.2f}; }
 
 Paint wallpaper(Pattern pattern, Color ground, Color figure) {
     return {surfaces::wallpaper(pattern, ground, figure), {}, 2.75f};

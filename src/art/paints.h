@@ -13,14 +13,15 @@ Paint mahogany();  ///< Dark red.
 Paint pine();      ///< Pale and bare: kitchen, crates, benches.
 Paint oldWood();   ///< Grey and weathered.
 Paint paintedWood(Color color = rgb(0xcfc8b2));
-Paint planks(Color color = rgb(0x8a6f50));  ///< Upright boards with gaps between them.
-Paint panelling(Color color);  ///< One row of raised panels, `panellingHeight` high.
+Paint planks(Color color = rgb(0x857058));  ///< Upright boards with gaps between them.
+Paint panelling(Color color);               ///< One row of raised panels, `panellingHeight` high.
 inline constexpr float panellingHeight = 1.6f;
 
 // Metal.
 Paint iron();
 Paint steel();
 Paint rust();
+Paint sheetIron(Color color);  ///< Riveted plates.
 Paint brass();
 Paint copper();
 Paint enamel(Color color = rgb(0xdcd8c6));  ///< Chipped paint on metal: fridge, bath, car.
@@ -28,7 +29,7 @@ Paint enamel(Color color = rgb(0xdcd8c6));  ///< Chipped paint on metal: fridge,
 // Soft things.
 Paint cloth(Color color);
 Paint linen();
-Paint velvet(Color color = rgb(0x74262c));
+Paint velvet(Color color = rgb(0x682b30));
 Paint ticking();  ///< A mattress's stripes.
 Paint sacking();
 Paint leather(Color color = rgb(0x5e3a26));
@@ -48,12 +49,12 @@ Paint soot();  ///< The black of holes and hearths.
 Paint stone(Color color = rgb(0x8d8b84));  ///< One piece, without joints.
 Paint rubble(Color color = rgb(0x8f8a7e));
 Paint ashlar(Color color = rgb(0x8d8b84));
-Paint brick(Color color = rgb(0x9a5a44));
+Paint brick(Color color = rgb(0x8f5d4c));
 Paint plaster(Color color = rgb(0xc4bca8));
 Paint wallTiles(Color color = rgb(0xc5d0c8));
 Paint slates();
-Paint floorboards(Color color = rgb(0x8f6d4a));
-Paint parquet(Color color = rgb(0x96693f));
+Paint floorboards(Color color = rgb(0x896e53));
+Paint parquet(Color color = rgb(0x8e6b4a));
 Paint chequer(Color color = rgb(0xc9c0aa));
 Paint flagstones(Color color = rgb(0x85827a));
 Paint gravel();

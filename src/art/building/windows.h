@@ -7,6 +7,7 @@ namespace art {
 
 /// Glazing bars in front of a picture of what lies beyond.
 Mesh sash(Vec2 size, Texture view);
+Mesh nailedBoards(Vec2 windowSize, int variant);
 /// A pair, tied back, with their pole.
 Mesh curtains(Vec2 windowSize, const Paint& cloth);
 

@@ -67,6 +67,7 @@ Mesh shackles();
 Mesh hoist(float drop);  ///< Hangs from its origin.
 Mesh pipe(const MeshBuilder::Points3& path, float radius);
 Mesh pitProps(Vec2 size);
+Mesh boardScreen(Vec2 size);
 Mesh gate();
 
 // Lights. Each has its flame at the height given beside it.
@@ -104,10 +105,14 @@ Mesh framed(Subject subject, Vec2 size);
 Mesh cross(float height);
 Mesh antlers();
 Mesh coatHooks();
-Mesh rug(Vec2 size, Color field, Color border);
+enum class Weave { medallion, runner, roses, rag };
+Mesh rug(Weave weave, Vec2 size, Color tint = {});
+/// Where the paper has come off a wall, and the plaster after it.
+Mesh peeling(int seed);
+Mesh fallenPlaster(int seed);
 
 /// Half-transparent pictures, to be laid over other things.
-enum class Mark { cobweb, damp, puddle, blood, scratches, tally, leaves };
+enum class Mark { cobweb, damp, puddle, blood, scratches, hands, tally, leaves };
 Texture mark(Mark mark);
 
 // Out of doors.

@@ -1,4 +1,4 @@
-#include <array>
+
 
 #include "art/furniture/fixtures.h"
 #include "art/furniture/joinery.h"
@@ -15,16 +15,23 @@ Color over(Color under, Color color, float distance, float softness = 0.008f) {
 
 Color portrait(Vec2 uv, Subject who) {
     const Vec2 p{std::abs(uv.x - 0.5f), uv.y + (who == Subject::child ? 0.08f : 0)};
-    Color color = blend(who == Subject::widow ? rgb(0x6a5a48) : rgb(0x56624c), rgb(0x1c1a16), clamp01(glm::distance(uv, {0.4f, 0.65f}) * 1.6f));
+    Color color = blend(who == Subject::widow ? rgb(0x6a5a48) : rgb(0x56624c), rgb(0x1c1a16),
+                        clamp01(glm::distance(uv, {0.4f, 0.65f}) * 1.6f));
     const Color hair = who == Subject::parson ? rgb(0x9a968c) : who == Subject::child ? rgb(0x7a5630) : rgb(0x141216);
-    color = over(color, hair, who == Subject::parson ? toEllipse(p, {0, 0.62f}, {0.17f, 0.11f}) : toEllipse(p, {0, 0.56f}, {0.21f, 0.27f}));
-    color = over(color, who == Subject::child ? rgb(0xa8a498) : rgb(0x17161a), toEllipse(p, {0, 0.02f}, {0.38f, 0.42f}));
-    const float collar = who == Subject::parson ? toBox(p, {0.035f, 0.35f}, {0.026f, 0.08f}) : toEllipse(p, {0, 0.42f}, {0.1f, 0.04f});
+    color = over(
+        color, hair,
+        who == Subject::parson ? toEllipse(p, {0, 0.62f}, {0.17f, 0.11f}) : toEllipse(p, {0, 0.56f}, {0.21f, 0.27f}));
+    color =
+        over(color, who == Subject::child ? rgb(0xa8a498) : rgb(0x17161a), toEllipse(p, {0, 0.02f}, {0.38f, 0.42f}));
+    const float collar =
+        who == Subject::parson ? toBox(p, {0.035f, 0.35f}, {0.026f, 0.08f}) : toEllipse(p, {0, 0.42f}, {0.1f, 0.04f});
     color = over(color, rgb(0xcfc8b4), collar);
-    color = over(color, blend(rgb(0xd6bc9a), rgb(0x8a6e54), clamp01((uv.x - 0.42f) * 5)), toEllipse(p, {0, 0.61f}, {0.125f, 0.165f}));
+    color = over(color, blend(rgb(0xd6bc9a), rgb(0x8a6e54), clamp01((uv.x - 0.42f) * 5)),
+                 toEllipse(p, {0, 0.61f}, {0.125f, 0.165f}));
     color = over(color, rgb(0x4a382c), toEllipse(p, {0.054f, 0.635f}, {0.034f, 0.022f}), 0.03f);
     color = over(color, rgb(0x0c0a08), toCircle(p, {0.054f, 0.635f}, 0.014f));
-    color = over(color, rgb(0x7a5c46), toSegment(uv + Vec2(0, p.y - uv.y), {0.508f, 0.62f}, {0.512f, 0.565f}) - 0.005f, 0.014f);
+    color = over(color, rgb(0x7a5c46), toSegment(uv + Vec2(0, p.y - uv.y), {0.508f, 0.62f}, {0.512f, 0.565f}) - 0.005f,
+                 0.014f);
     return over(color, rgb(0x542e28), toSegment(p, {0, 0.522f}, {0.04f, 0.514f}) - 0.004f);
 }
 
@@ -33,11 +40,13 @@ Color landscape(Vec2 uv, bool withChurch) {
                         glm::smoothstep(0.5f, 0.8f, fractalNoise(uv, {3, 8}, 4, withChurch)) * uv.y);
     color = over(color, rgb(0xeadcae), toEllipse(uv, {0.28f, 0.62f}, {0.04f, 0.055f}));
     for (int ridge = 0; ridge < 3; ++ridge) {
-        const float crest = 0.38f - 0.14f * float(ridge) + 0.16f * fractalNoise({uv.x, 0}, {3, 1}, 3, ridge + 4 * withChurch);
+        const float crest =
+            0.38f - 0.14f * float(ridge) + 0.16f * fractalNoise({uv.x, 0}, {3, 1}, 3, ridge + 4 * withChurch);
         const Color land = blend(rgb(0x6a6c58), rgb(0x22261a), float(ridge) / 2);
         color = over(color, land, uv.y - crest);
         if (ridge != 1 || !withChurch) continue;
-        static const std::vector<Vec2> church{{0.5f, 0.25f}, {0.8f, 0.25f}, {0.8f, 0.44f}, {0.77f, 0.52f}, {0.58f, 0.52f}, {0.58f, 0.6f}, {0.54f, 0.84f}, {0.5f, 0.6f}};
+        static const std::vector<Vec2> church{{0.5f, 0.25f},  {0.8f, 0.25f}, {0.8f, 0.44f},  {0.77f, 0.52f},
+                                              {0.58f, 0.52f}, {0.58f, 0.6f}, {0.54f, 0.84f}, {0.5f, 0.6f}};
         color = over(color, rgb(0x24241e), toPolygon(uv, church));
     }
     return color;
@@ -62,7 +71,9 @@ Color scribble(Vec2 given) {
     const Vec2 p{std::abs(uv.x - 0.75f), uv.y};
     static const std::vector<Vec2> coat{{-0.02f, 0.74f}, {0.03f, 0.74f}, {0.12f, 0.18f}, {-0.02f, 0.18f}};
     Color color = over(rgb(0xd4caac), rgb(0x3c5a94), std::abs(toLittleHouse(uv + Vec2(0.2f, 0))) - 0.01f);
-    color = over(color, rgb(0x1c1a1a), std::min({toPolygon(p, coat), std::abs(toCircle(p, {0, 0.82f}, 0.08f)) - 0.01f, toSegment(p, {0, 0.7f}, {0.2f, 0.45f}) - 0.01f}));
+    color = over(color, rgb(0x1c1a1a),
+                 std::min({toPolygon(p, coat), std::abs(toCircle(p, {0, 0.82f}, 0.08f)) - 0.01f,
+                           toSegment(p, {0, 0.7f}, {0.2f, 0.45f}) - 0.01f}));
     return over(color, rgb(0xc02820), toCircle(p, {0.032f, 0.83f}, 0.016f));
 }
 
@@ -81,22 +92,6 @@ Color paintSubject(Subject subject, Vec2 uv) {
         case Subject::mirror: return tarnishedGlass(uv);
         default: return portrait(uv, subject);
     }
-}
-
-Color carpet(Vec2 uv, Vec2 size, Color field, Color border) {
-    const Vec2 p = glm::abs(uv - 0.5f) * size, toEdges = size / 2.0f - p;
-    const float toEdge = std::min(toEdges.x, toEdges.y);
-    const Color cream = rgb(0xbfae86), dark = shade(border, 0.5f);
-    const auto lattice = [&](float pitch) {
-        const Vec2 cell = glm::abs(glm::fract(p / pitch) - 0.5f);
-        return cell.x + cell.y;
-    };
-    Color color = over(field, shade(field, 0.68f), std::abs(lattice(0.7f) - 0.5f) - 0.07f, 0.06f);
-    color = over(color, blend(field, cream, 0.55f), lattice(0.7f) - 0.12f, 0.06f);
-    const float medallion = (p.x / size.x + p.y / size.y) * 4 + 0.04f * std::sin(p.x * 14);
-    if (medallion < 1) color = std::array{cream, field, dark, border, cream, border, dark}[std::size_t(std::max(medallion, 0.0f) * 7)];
-    if (toEdge < 0.62f) color = toEdge > 0.55f || std::abs(toEdge - 0.13f) < 0.03f ? cream : toEdge < 0.1f ? dark : over(border, cream, std::abs(lattice(0.36f) - 0.22f) - 0.04f, 0.12f);
-    return shade(color, 0.72f + 0.4f * fractalNoise(uv, {4, 4}, 6, 2));
 }
 
 }  // namespace
@@ -127,12 +122,17 @@ Mesh cross(float height) {
 
 Mesh antlers() {
     return makeMesh("antlers", [](MeshBuilder& m) {
-        m.paint(walnut()).extrude(Vec3(0), {{0, 0}, {0.36f, 0.3f}, {0.36f, 0.85f}, {-0.36f, 0.85f}, {-0.36f, 0.3f}}, 0.08f);
+        m.paint(walnut()).extrude(Vec3(0), {{0, 0}, {0.36f, 0.3f}, {0.36f, 0.85f}, {-0.36f, 0.85f}, {-0.36f, 0.3f}},
+                                  0.08f);
         m.paint(bone()).cone({0, 0.7f, 0.14f}, {0, 0.1f, 0.32f}, 0.17f, 0.06f, 6);
         for (float side : bothSides) {
-            const MeshBuilder::Points3 beam{{side * 0.08f, 0.68f, 0.15f}, {side * 0.45f, 0.9f, 0.25f}, {side * 0.75f, 1.25f, 0.3f}, {side * 0.72f, 1.7f, 0.4f}};
+            const MeshBuilder::Points3 beam{{side * 0.08f, 0.68f, 0.15f},
+                                            {side * 0.45f, 0.9f, 0.25f},
+                                            {side * 0.75f, 1.25f, 0.3f},
+                                            {side * 0.72f, 1.7f, 0.4f}};
             m.paint(bone()).tube(beam, 0.05f, 4, 0.015f);
-            for (std::size_t i : {1u, 2u}) m.cone(beam[i], beam[i] + Vec3(-side * 0.22f, 0.36f, 0.15f), 0.035f, 0.008f, 4);
+            for (std::size_t i : {1u, 2u})
+                m.cone(beam[i], beam[i] + Vec3(-side * 0.22f, 0.36f, 0.15f), 0.035f, 0.008f, 4);
             m.paint(soot()).sphere({side * 0.1f, 0.55f, 0.27f}, 0.045f, 5);
         }
     });
@@ -145,18 +145,16 @@ Mesh coatHooks() {
         for (float x : {-0.8f, 0.0f}) {
             const Vec3 hook{x, x < 0 ? 0.0f : 0.02f, 0};
             m.paint(cloth(x < 0 ? rgb(0x33353c) : rgb(0x5c4c38)));
-            m.loft({oval(hook, 0.42f, 0.17f), oval(hook + Vec3(0, 1.7f, 0), 0.34f, 0.16f), oval(hook + Vec3(0, 1.95f, 0), 0.28f, 0.13f), oval(hook + Vec3(0, 2.2f, 0), 0.06f, 0.06f)});
-            for (float side : bothSides) m.tube({hook + Vec3(side * 0.24f, 1.88f, 0.06f), hook + Vec3(side * 0.3f, 1.3f, 0.13f), hook + Vec3(side * 0.24f, 0.75f, 0.15f)}, 0.1f, 5);
+            m.loft({oval(hook, 0.42f, 0.17f), oval(hook + Vec3(0, 1.7f, 0), 0.34f, 0.16f),
+                    oval(hook + Vec3(0, 1.95f, 0), 0.28f, 0.13f), oval(hook + Vec3(0, 2.2f, 0), 0.06f, 0.06f)});
+            for (float side : bothSides)
+                m.tube({hook + Vec3(side * 0.24f, 1.88f, 0.06f), hook + Vec3(side * 0.3f, 1.3f, 0.13f),
+                        hook + Vec3(side * 0.24f, 0.75f, 0.15f)},
+                       0.1f, 5);
         }
-        m.paint(cloth(rgb(0x26262a))).cylinder({0.8f, 2.1f, -0.04f}, {0.8f, 2.11f, 0}, 0.36f).cylinder({0.8f, 2.1f, 0}, {0.8f, 2.17f, 0.28f}, 0.2f, 8);
-    });
-}
-
-Mesh rug(Vec2 size, Color field, Color border) {
-    const std::string name = named("rug", size, field, border);
-    const Texture pattern = makeSurface(name, [=](Vec2 uv) { return carpet(uv, size, field, border); });
-    return makeMesh(name, [&](MeshBuilder& m) {
-        m.paint({pattern, {}}).group(at({0, 0.02f, 0}, {90, 0, 0}), [&] { m.panel(Vec3(0), size); });
+        m.paint(cloth(rgb(0x26262a)))
+            .cylinder({0.8f, 2.1f, -0.04f}, {0.8f, 2.11f, 0}, 0.36f)
+            .cylinder({0.8f, 2.1f, 0}, {0.8f, 2.17f, 0.28f}, 0.2f, 8);
     });
 }
 

@@ -43,8 +43,11 @@ Mesh hoist(float drop) {
         m.paint(oldWood()).box({0, -0.9f, 0}, {3.6f, 0.4f, 0.4f}, 0.04f);
         addWheel(m.paint(rust()), at({0, -1.6f, 0}), 0.55f, 6);
         m.box({0, -1.3f, -0.1f}, {0.14f, 0.8f, 0.05f});
-        m.tube({{0.55f, -3, 0}, {0.55f, -3.3f, 0}, {0.72f, -3.5f, 0}, {0.55f, -3.7f, 0}, {0.35f, -3.5f, 0}}, 0.06f, 5, 0.02f);
-        m.paint(rope()).cylinder({0.55f, -1.6f, 0}, {0.55f, -3, 0}, 0.04f, 5).cylinder({-0.55f, -1.6f, 0}, {-0.55f, -drop, 0}, 0.04f, 5);
+        m.tube({{0.55f, -3, 0}, {0.55f, -3.3f, 0}, {0.72f, -3.5f, 0}, {0.55f, -3.7f, 0}, {0.35f, -3.5f, 0}}, 0.06f, 5,
+               0.02f);
+        m.paint(rope())
+            .cylinder({0.55f, -1.6f, 0}, {0.55f, -3, 0}, 0.04f, 5)
+            .cylinder({-0.55f, -1.6f, 0}, {-0.55f, -drop, 0}, 0.04f, 5);
     });
 }
 
@@ -67,6 +70,14 @@ Mesh pitProps(Vec2 size) {
             m.box({x, size.y / 2 - 0.2f, 0}, {0.34f, size.y - 0.4f, 0.4f}, 0.05f);
             m.beam({x, size.y - 1.2f, 0}, {x - side * 0.9f, size.y - 0.3f, 0}, Vec2(0.22f));
         }
+    });
+}
+
+Mesh boardScreen(Vec2 size) {
+    return makeMesh(named("board screen", size), [&](MeshBuilder& m) {
+        m.paint(planks(rgb(0x7c7060))).box({0, size.y / 2, 0}, {size, 0.1f}).paint(oldWood());
+        m.box({0, 3.2f, 0}, {size.x - 0.1f, 0.24f, 0.18f});
+        for (float side : bothSides) m.box({side * (size.x / 2 - 0.1f), size.y / 2, 0}, {0.26f, size.y, 0.24f});
     });
 }
 

@@ -68,8 +68,20 @@ Texture mottle() {
 
 Texture rust() {
     return makeSurface("rust", [](Vec2 uv) {
-        const Color metal = blend(rgb(0x5c5654), rgb(0xb86a3a), ramp(0.35f, 0.6f, fractalNoise(uv, {5, 4}, 5, 6)));
+        const Color metal = blend(rgb(0x666466), rgb(0x9c6c50), ramp(0.35f, 0.6f, fractalNoise(uv, {5, 4}, 5, 6)));
         return shade(metal, 0.8f + 0.3f * smoothNoise(uv, {64, 64}, 7));
+    });
+}
+
+Texture plates() {
+    return makeSurface("plates", [](Vec2 uv) {
+        const Vec2 toSeam = glm::min(uv, 1.0f - uv), alongSeam = (glm::fract(uv * 8.0f) - 0.5f) / 8.0f;
+        const float toRivet = std::min(glm::length(Vec2(toSeam.x - 0.04f, alongSeam.y)),
+                                       glm::length(Vec2(alongSeam.x, toSeam.y - 0.04f)));
+        const float seam = std::min(toSeam.x, toSeam.y);
+        const Color metal =
+            blend(grey(0.9f), rgb(0xa87c5c), ramp(0.5f, 0.75f, fractalNoise(uv, {8, 3}, 5, 12) + 0.15f - seam * 0.6f));
+        return shade(metal, blend(0.4f, 1, ramp(0, 0.012f, seam)) * (1 - 0.45f * coverage(toRivet - 0.012f)));
     });
 }
 

@@ -12,6 +12,7 @@ Texture panelling();
 Texture wornPaint();
 Texture mottle();
 Texture rust();
+Texture plates();
 Texture weave();
 Texture ticking();
 

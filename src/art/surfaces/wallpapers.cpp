@@ -24,12 +24,20 @@ float toStripes(Vec2 uv) {
     return std::min(across - 0.15f, std::abs(across - 0.25f) - 0.018f) / 5;
 }
 
+/// An urn among scrolls.
 float toDamask(Vec2 uv) {
     Vec2 p = halfDrop(uv, 4, 2);
     p.x = std::abs(p.x);
-    return std::min({toLeaf(p, {0, -0.15f}, {0, 0.72f}, 0.12f), toLeaf(p, {0.05f, -0.15f}, {0.36f, 0.4f}, 0.075f),
-                     toLeaf(p, {0.07f, -0.22f}, {0.46f, -0.02f}, 0.06f), toLeaf(p, {0, -0.3f}, {0, -0.74f}, 0.075f),
-                     std::abs(toCircle(p, {0.19f, -0.42f}, 0.09f)) - 0.02f, toCircle(p, {0, 0.86f}, 0.04f)}) /
+    const auto scroll = [&](Vec2 center, float radius, Vec2 gap) {
+        const float curl =
+            std::max(std::abs(toCircle(p, center, radius)) - 0.02f, -toCircle(p, center + gap * radius, radius * 0.7f));
+        return std::min(curl, toCircle(p, center, radius * 0.35f));
+    };
+    const float urn = std::min({toEllipse(p, {0, -0.02f}, {0.16f, 0.2f}), toBox(p, {0, 0.24f}, {0.12f, 0.025f}),
+                                toBox(p, {0, -0.02f}, {0.045f, 0.28f}), toBox(p, {0, -0.31f}, {0.11f, 0.025f})});
+    return std::min({urn, scroll({0.27f, 0.1f}, 0.1f, {0.5f, -0.9f}), scroll({0.16f, 0.46f}, 0.13f, {0.7f, -0.7f}),
+                     scroll({0.17f, -0.51f}, 0.14f, {0.7f, 0.7f}), toLeaf(p, {0, 0.56f}, {0, 0.92f}, 0.06f),
+                     toLeaf(p, {0, -0.62f}, {0, -0.9f}, 0.045f)}) /
            4;
 }
 
@@ -76,10 +84,10 @@ float toFigure(Pattern pattern, Vec2 uv) {
 
 Texture wallpaper(Pattern pattern, Color ground, Color figure) {
     return makeSurface(named("wallpaper", double(pattern), ground, figure), [=](Vec2 uv) {
-        const float faded = 0.6f + 0.4f * fractalNoise(uv, {5, 5}, 4, 40);
+        const float faded = clamp01(1.5f * fractalNoise(uv, {4, 4}, 4, 40));
         const Color print = blend(ground, figure, coverage(toFigure(pattern, uv), 0.006f) * faded);
         const float seam = blend(0.8f, 1, ramp(0, 0.005f, std::min(uv.x, 1 - uv.x)));
-        return shade(print, seam * (0.84f + 0.26f * fractalNoise(uv, {6, 2}, 5, 41)));
+        return shade(print, seam * (0.7f + 0.46f * fractalNoise(uv, {7, 1}, 6, 41)));
     });
 }
 

@@ -17,8 +17,11 @@ void addNight(Object root) {
     const Vec3 towardsMoon = glm::normalize(Vec3(-0.4f, 0.62f, -0.68f));
     root.addChild("Sky").add<Renderer>(art::nightSky(towardsMoon)).material.shader = Shading::sky;
     setAmbientLight(rgb(0x3e4a66));
-    addLight({.kind = Light::Kind::moon, .direction = -towardsMoon, .color = rgb(0x9dbcf0),
-              .intensity = 0.62f, .softness = 0.15f});
+    addLight({.kind = Light::Kind::moon,
+              .direction = -towardsMoon,
+              .color = rgb(0x94b8f4),
+              .intensity = 1.05f,
+              .softness = 0.15f});
 }
 
 void addOpenings(Object root) {
@@ -34,9 +37,8 @@ void addOpenings(Object root) {
 /// The exit door never swings, so all that lies behind it is the dark in its cracks.
 void closeTheExit(Object root) {
     const Vec3 size = plan::exitDoor.size + Vec3(1, 1, 0);
-    const Mesh dark = art::makeMesh("behind the exit", [&](art::MeshBuilder& m) {
-        m.paint(art::paints::soot()).box(Vec3(0), size);
-    });
+    const Mesh dark =
+        art::makeMesh("behind the exit", [&](art::MeshBuilder& m) { m.paint(art::paints::soot()).box(Vec3(0), size); });
     const Vec3 center = plan::exitDoor.point(0, plan::exitDoor.size.y / 2, 0.05f - plan::thickness);
     shell::addFixed(root, dark, at(center)).add<BoxCollider>(Vec3(0), size);
 }

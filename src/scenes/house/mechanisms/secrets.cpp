@@ -4,6 +4,7 @@
 #include "engine/render/rooms.h"
 #include "game/house/door_volumes.h"
 #include "scenes/house/mechanisms/builders.h"
+#include "scenes/house/rooms/rooms.h"
 
 namespace scenes::mechanisms {
 
@@ -52,7 +53,7 @@ void buildSecretDoor(House& house, game::openDoors& dispatcher) {
     const art::LeafShape shape = leafFor(doorway);
     const Vec3 ajar{0, doorway.hingeSide * 14, 0}, wide{0, doorway.openYaw(), 0};
     Object leaf = house.mechanisms.secretDoor.placeIn({}, hingeOf(doorway, -0.17f));
-    dressLeaf(leaf, shape, art::hiddenDoor(shape, art::paints::plaster(), art::paints::walnut(), 0.38f));
+    dressLeaf(leaf, shape, art::hiddenDoor(shape, rooms::sewingRoomPaper(), art::paints::walnut(), 0.38f));
     addDoorLeaf(leaf);
     Ref<Animator>(leaf)->addClip(swing("SecretDoorOpenLittle", ajar, 0.5f));
 

@@ -5,23 +5,27 @@ namespace scenes::rooms {
 namespace {
 
 shell::Finish underTheRoof(const art::Paint& walls) {
-    return {.walls = walls, .floor = floorboards(rgb(0x8a7a62)), .ceiling = planks(rgb(0x7c6a54)), .shape = Ceiling::pitched,
-            .trim = oak().tinted(rgb(0x6e5a42)), .mouldings = false, .ambient = rgb(0x464650)};
+    return {.walls = walls,
+            .floor = floorboards(rgb(0x867a69)),
+            .ceiling = planks(rgb(0x786b5b)),
+            .shape = Ceiling::pitched,
+            .trim = oak().tinted(rgb(0x695b49)),
+            .mouldings = false};
 }
 
 }  // namespace
 
 void boxRoom(Decor& room) {
-    room.line(underTheRoof(planks(rgb(0x94805e))));
+    room.line(underTheRoof(planks(rgb(0x8f8067))));
     const Spot chimney = room.stand(room.floor(-1, 18.5f), chimneyStack(7));
-    room.stand(plan::boxRoomTrunk, trunk(plan::boxRoomTrunk.size, leather(rgb(0x3e5448))));
+    room.stand(plan::boxRoomTrunk, trunk(plan::boxRoomTrunk.size, leather(rgb(0x425249))));
     room.against(room.west(17.2f), dustSheet({2.2f, 3.4f, 1.2f}));
     room.against(room.south(-3.6f), dustSheet({3, 1.9f, 1.2f}));
     const Spot box = room.against(room.north(-1.4f), crate({1.6f, 1.3f, 1.3f}));
     room.put(box.top(), birdcage());
     const Spot lower = room.against(room.north(2.7f), crate({1.5f, 1.2f, 1.1f}));
     room.stand({lower.top(), 170}, crate({1, 0.9f, 0.9f}));
-    room.hang(room.west(22.8f), framed(Subject::widow, {1.5f, 1.9f}));
+    room.picture(room.west(22.8f), Subject::widow, {1.5f, 1.9f});
 
     room.hangingLantern(0.5f, 13.8f, 2.6f);
     room.lantern({chimney.point(0, 2.9f, 0.8f), plan::north});
@@ -30,16 +34,20 @@ void boxRoom(Decor& room) {
 }
 
 void eaves(Decor& room) {
-    room.line(underTheRoof(planks(rgb(0x847054))));
+    room.line(underTheRoof(planks(rgb(0x7f705c))));
     room.stand(plan::eavesCrate, crate(plan::eavesCrate.size));
     room.candles(plan::eaves.point(1.25f, 1.5f));
-    room.lantern(room.west(9.4f, 3.1f));
+    room.lantern(room.west(9.4f, 3.3f));
     room.mark(room.east(6.5f, 0.8f), Mark::damp, {4.6f, 3.9f});
     room.web(plan::eaves.point(-1.75f, 4.2f, 4.7f), 0, 2);
 }
 
 void hoistShaft(Decor& room) {
-    room.line({.walls = brick(rgb(0x7c5848)), .floor = flagstones(), .ceiling = planks(), .trim = oldWood(), .mouldings = false});
+    room.line({.walls = brick(rgb(0x755a4f)),
+               .floor = flagstones(),
+               .ceiling = planks(),
+               .trim = oldWood(),
+               .mouldings = false});
     room.put(room.overhead(-4, 28.6f), hoist(20));
     room.put(room.floor(-3.4f, 28.8f, 160), bones());
     for (float up : {2.8f, 11.0f, 19.5f}) room.lantern(room.east(28, up));
@@ -47,7 +55,7 @@ void hoistShaft(Decor& room) {
 }
 
 void cell(Decor& room) {
-    room.line(underTheRoof(brick(rgb(0x8c7c6c))));
+    room.line(underTheRoof(brick(rgb(0x887d71))));
     const float doorWest = plan::cageDoor.bounds().min.x, doorEast = plan::cageDoor.bounds().max.x;
     const auto fence = [&](float from, float to, float up) {
         const Vec3 size{to - from, 6.6f - up, 0.3f};
@@ -65,17 +73,18 @@ void cell(Decor& room) {
     room.candle(guardTable.top(-0.6f, 0.2f));
     room.against(room.north(13.9f), stool());
 
-    room.pendant(12.5f, 15.4f, 2.6f, rgb(0xdce8c8));
-    room.lantern(room.west(21, 2.9f));
+    room.pendant(12.5f, 15.4f, 2.6f, rgb(0xdde6ce));
+    room.lantern(room.west(21, 3.3f));
     room.mark(room.west(14.6f, 1.5f), Mark::tally, {2.4f, 2.4f});
     room.markFloor(15.6f, 16.2f, Mark::blood, 2.8f);
     room.cornerWebs(4.6f, 2.2f);
 }
 
 void duct(Decor& room) {
-    const art::Paint sheetMetal = ashlar(rgb(0x868e92));
-    room.line({.walls = steel(), .floor = rust(), .ceiling = sheetMetal, .trim = steel(), .mouldings = false, .ambient = rgb(0x505860)});
+    const art::Paint sheetMetal = sheetIron(rgb(0x888e90));
+    room.line({.walls = sheetMetal, .floor = sheetMetal, .ceiling = sheetMetal, .trim = steel(), .mouldings = false});
     room.candles(plan::duct.point(14.25f, 0.8f));
+    room.candle(plan::duct.point(15.95f, 9.2f));
     room.cornerWebs(2.1f, 0.9f);
 }
 

@@ -9,10 +9,20 @@ namespace scenes::rooms {
 
 namespace {
 
-constexpr Color candlelight = rgb(0xffc488), lamplight = rgb(0xffd09a);
+constexpr Color candlelight = rgb(0xffcf9c), lamplight = rgb(0xffd8a8);
 
 void shine(Vec3 position, Color color, float intensity, float range, float softness = 0.25f) {
     addLight({.position = position, .color = color, .intensity = intensity, .range = range, .softness = softness});
+}
+
+void shineDown(Vec3 position, Color color, float intensity, float coneDegrees) {
+    addLight({.kind = Light::Kind::spot,
+              .position = position,
+              .color = color,
+              .intensity = intensity,
+              .range = 13,
+              .softness = 0.2f,
+              .coneDegrees = coneDegrees});
 }
 
 /// A light's fitting would throw huge shadows, being so near it.
@@ -47,56 +57,71 @@ Spot Decor::hang(const Spot& wall, Mesh mesh) const {
     return spot;
 }
 
+void Decor::picture(const Spot& wall, Subject subject, Vec2 size) const {
+    const float crooked = subject == Subject::mirror ? 0 : 4.5f * std::sin(wall.position.x * 5 + wall.position.z * 3);
+    put(wall.pose() * at({0, size.y / 2 + 0.1f, 0}, {0, 0, crooked}), framed(subject, size));
+}
+
+void Decor::peel(const Spot& wall) const {
+    const int seed = int(std::abs(wall.position.x + wall.position.z)) % 5;
+    shell::addFixed(root, peeling(seed), wall).get<Renderer>()->castsShadow = false;
+    put({wall.position.x, room_.floor, wall.position.z}, fallenPlaster(seed), wall.yaw);
+}
+
 void Decor::put(const Pose& pose, Mesh mesh) const { shell::addFixed(root, mesh, pose); }
 
 void Decor::candle(Vec3 foot) const {
     addFitting(root, at(foot), art::fixtures::candle());
-    shine(foot + axis::up * candleFlame, candlelight, 0.7f, 8, 0.15f);
+    shine(foot + axis::up * candleFlame, candlelight, 1.3f, 6.5f, 0.12f);
 }
 
 void Decor::candles(Vec3 foot) const {
     addFitting(root, at(foot), candleCluster());
-    shine(foot + axis::up * candleFlame, candlelight, 0.9f, 9);
+    shine(foot + axis::up * candleFlame, candlelight, 1.5f, 7, 0.18f);
 }
 
 void Decor::candelabrum(Vec3 foot, float yaw) const {
     addFitting(root, at(foot, yaw), art::fixtures::candelabrum());
-    shine(foot + axis::up, candlelight, 0.85f, 10);
+    shine(foot + axis::up, candlelight, 1.4f, 8, 0.18f);
 }
 
 void Decor::oilLamp(Vec3 foot) const {
     addFitting(root, at(foot), art::fixtures::oilLamp());
-    shine(foot + axis::up * lampFlame, lamplight, 1, 12);
+    shine(foot + axis::up * lampFlame, lamplight, 1.7f, 9.5f, 0.18f);
 }
 
 void Decor::sconce(const Spot& wall) const {
     addFitting(root, wall, art::fixtures::sconce());
-    shine(wall.point(0, 0.7f, 0.6f), candlelight, 0.8f, 10);
+    shine(wall.point(0, 0.7f, 0.6f), candlelight, 1.25f, 7);
 }
 
 void Decor::lantern(const Spot& wall) const {
     addFitting(root, wall, wallLantern());
-    shine(wall.point(0, 0.3f, 0.7f), candlelight, 1, 12);
+    shine(wall.point(0, 0.3f, 0.7f), candlelight, 1.5f, 9, 0.18f);
 }
 
 void Decor::chandelier(float x, float z, float drop) const {
     addFitting(root, overhead(x, z), art::fixtures::chandelier(drop));
-    shine(room_.point(x, z, room_.height - drop - 0.2f), candlelight, 1.05f, 14, 0.7f);
+    const Vec3 flames = room_.point(x, z, room_.height - drop - 0.2f);
+    shine(flames, candlelight, 0.5f, 8, 0.5f);
+    shineDown(flames, candlelight, 0.8f, 140);
 }
 
 void Decor::pendant(float x, float z, float drop, Color color) const {
     addFitting(root, overhead(x, z), art::fixtures::pendant(drop, enamel(rgb(0x46604e))));
     const Vec3 bulb = room_.point(x, z, room_.height - drop);
-    addLight({.kind = Light::Kind::spot, .position = bulb, .color = color, .intensity = 0.9f, .range = 15, .coneDegrees = 150});
-    shine(bulb, color, 0.3f, 11);
+    shineDown(bulb, color, 1.7f, 140);
+    shine(bulb, color, 0.16f, 9);
 }
 
 void Decor::hangingLantern(float x, float z, float drop) const {
     addFitting(root, overhead(x, z), art::fixtures::hangingLantern(drop));
-    shine(room_.point(x, z, room_.height - drop), candlelight, 1.05f, 13);
+    shine(room_.point(x, z, room_.height - drop), candlelight, 1.4f, 10.5f, 0.18f);
 }
 
-void Decor::firelight(Vec3 position, float intensity) const { shine(position, rgb(0xff8c46), intensity, 10, 0.35f); }
+void Decor::firelight(Vec3 position, float intensity) const {
+    shine(position, rgb(0xff9450), intensity * 1.3f, 8.5f, 0.3f);
+}
 
 void Decor::mark(const Spot& wall, Mark mark, Vec2 size) {
     marks_.push_back({at(wall.point(0, size.y / 2, 0.025f), wall.yaw + 180), size, mark});

@@ -34,6 +34,7 @@ public:
     Spot against(const Spot& wall, Mesh mesh) const;
     /// Something on a wall that nobody bumps into; the place is that of its lower edge.
     Spot hang(const Spot& wall, Mesh mesh) const;
+    void picture(const Spot& wall, Subject subject, Vec2 size) const;
     /// Something that nobody bumps into.
     void put(const Pose& pose, Mesh mesh) const;
     void put(Vec3 position, Mesh mesh, float yaw = 0) const { put(at(position, yaw), mesh); }
@@ -50,7 +51,9 @@ public:
     void hangingLantern(float x, float z, float drop = 1.2f) const;
     void firelight(Vec3 position, float intensity = 1) const;
 
-    // Stains and webs.
+    // Decay.
+    /// A bare patch about that point of a wall, with its plaster on the floor below.
+    void peel(const Spot& wall) const;
     void mark(const Spot& wall, Mark mark, Vec2 size);
     void markFloor(float x, float z, Mark mark, float size);
     /// Hangs from `position` and opens downwards and to the right of someone who looks along `yaw`.

@@ -5,9 +5,13 @@ namespace scenes::rooms {
 namespace {
 
 shell::Finish concrete() {
-    return {.walls = brick(rgb(0xa4a498)), .dado = brick(rgb(0x566468)), .floor = plaster(rgb(0x80807a)),
-            .ceiling = plaster(rgb(0x84827a)), .shape = Ceiling::beamed, .trim = iron(), .mouldings = false,
-            .ambient = rgb(0x464a52)};
+    return {.walls = brick(rgb(0xa4a49b)),
+            .dado = brick(rgb(0x596366)),
+            .floor = plaster(rgb(0x80807b)),
+            .ceiling = plaster(rgb(0x83827c)),
+            .shape = Ceiling::beamed,
+            .trim = iron(),
+            .mouldings = false};
 }
 
 }  // namespace
@@ -18,14 +22,14 @@ void garage(Decor& room) {
     room.hang(room.east(14.5f, 2), toolBoard());
     room.against(room.east(23.4f), shelves({3.4f, 3.7f, 0.9f}, iron(), Goods::tins));
     room.against(room.east(6.9f), tyres());
-    room.against(room.south(-9.2f), barrel(enamel(rgb(0x8c3c30))));
-    room.against(room.south(-10.7f), barrel(enamel(rgb(0x3c5468))));
+    room.against(room.south(-9.2f), barrel(enamel(rgb(0x7c4239))));
+    room.against(room.south(-10.7f), barrel(enamel(rgb(0x415361))));
     room.against(room.south(-19.7f), crate({1.8f, 1.4f, 1.4f}));
     room.against(room.north(-19.8f), tyres());
     room.put(Vec3(0), pipe({plan::garage.point(-20.5f, 4.3f, 3), plan::garage.point(-20.5f, 25.7f, 3)}, 0.1f));
 
-    for (float z : {8.2f, 16.3f, 23.0f}) room.pendant(-14.5f, z, 0.9f, rgb(0xf4e8c0));
-    room.lantern(room.east(17, 2.9f));
+    for (float z : {8.2f, 16.3f, 23.0f}) room.pendant(-14.5f, z, 0.9f, rgb(0xf0e7ca));
+    room.lantern(room.east(17, 3.3f));
     room.markFloor(-15, 12, Mark::puddle, 4.4f);
     room.markFloor(-10.4f, 6.4f, Mark::puddle, 3);
     room.mark(room.south(-15, 1.8f), Mark::damp, {6, 3.7f});

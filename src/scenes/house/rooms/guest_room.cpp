@@ -3,23 +3,28 @@
 namespace scenes::rooms {
 
 void guestRoom(Decor& room) {
-    const art::Paint paint = paintedWood(rgb(0xa8a490));
-    room.line({.walls = wallpaper(Pattern::trellis, rgb(0x566c84), rgb(0x9eaab0)), .dado = panelling(rgb(0xa8a490)),
-               .floor = floorboards(), .trim = paint, .curtains = cloth(rgb(0xa48c5c))});
-    room.put(room.floor(-12.4f, 18.6f), rug({4.6f, 6.4f}, rgb(0x8c7040), rgb(0x34465e)));
+    const art::Paint paint = paintedWood(rgb(0xa6a495));
+    room.line({.walls = wallpaper(Pattern::trellis, rgb(0x5b6b7d), rgb(0xa1a9ae)),
+               .dado = panelling(rgb(0xa6a495)),
+               .floor = floorboards(),
+               .trim = paint,
+               .curtains = cloth(rgb(0x9e8c69))});
+    room.put(room.floor(-12.4f, 18.6f), rug(Weave::rag, {4.6f, 6.4f}));
     room.stand(plan::guestRoomTable, table(plan::guestRoomTable.size, walnut()));
     room.candle(plan::guestRoomTable.top(-0.75f, 0.2f));
-    room.against(room.north(-14.7f), chair(walnut(), cloth(rgb(0x566c84))));
+    room.against(room.north(-14.7f), chair(walnut(), cloth(rgb(0x5b6b7d))));
     const Spot luggage = room.against(room.north(-9.9f), trunk({2, 1, 1.1f}, leather()));
-    room.stand({luggage.top(), 172}, trunk({1.4f, 0.5f, 0.9f}, leather(rgb(0x8a6840))));
-    room.hang(room.south(-12.5f, 2.1f), framed(Subject::mirror, {1.4f, 1.8f}));
+    room.stand({luggage.top(), 172}, trunk({1.4f, 0.5f, 0.9f}, leather(rgb(0x82694c))));
+    room.picture(room.south(-12.5f, 2.1f), Subject::mirror, {1.4f, 1.8f});
     room.hang(room.east(16.5f, 3), cross(1.4f));
-    room.hang(room.south(-8.2f, 2.7f), framed(Subject::church, {1.6f, 1.1f}));
+    room.picture(room.south(-8.2f, 2.7f), Subject::church, {1.6f, 1.1f});
 
-    room.chandelier(-12, 18.6f);
+    room.pendant(-12, 18.6f);
     room.sconce(room.south(-14.6f, 2.9f));
     room.mark(room.east(20.6f, 2), Mark::damp, {3.4f, 3.1f});
     room.cornerWebs(5.1f, 2);
+    room.peel(room.north(-16.2f, 3.6f));
+    room.peel(room.east(13.7f, 3.5f));
 }
 
 }  // namespace scenes::rooms

@@ -3,8 +3,12 @@
 namespace scenes::rooms {
 
 void kitchen(Decor& room) {
-    room.line({.walls = plaster(rgb(0xbdb08c)), .dado = wallTiles(rgb(0x9db4a4)), .floor = chequer(rgb(0xb88c6c)),
-               .shape = Ceiling::beamed, .trim = oak().tinted(rgb(0x7c5c3c)), .curtains = ticking()});
+    room.line({.walls = plaster(rgb(0xb9b095)),
+               .dado = wallTiles(rgb(0xa1b1a6)),
+               .floor = chequer(rgb(0xae8e77)),
+               .shape = Ceiling::beamed,
+               .trim = oak().tinted(rgb(0x755d46)),
+               .curtains = ticking()});
     const Spot range = room.against(room.west(9.3f), kitchenRange());
     room.firelight(range.point(-0.7f, 0.8f, 1.2f), 0.9f);
     room.stand(plan::kitchenTable, workTable(plan::kitchenTable.size, pine()));
@@ -22,6 +26,7 @@ void kitchen(Decor& room) {
     room.mark(room.east(8, 2.4f), Mark::damp, {3, 2.7f});
     room.markFloor(12.6f, 4.2f, Mark::blood, 2.4f);
     room.cornerWebs(5.1f, 1.6f);
+    room.peel(room.north(7.9f, 3.9f));
 }
 
 }  // namespace scenes::rooms

@@ -7,6 +7,9 @@ namespace scenes::rooms {
 /// Lines, furnishes and lights every room.
 void furnishAll(Object parent);
 
+/// The secret door is papered to match.
+art::Paint sewingRoomPaper();
+
 void hall(Decor& room);
 void parlour(Decor& room);
 void diningRoom(Decor& room);

@@ -3,8 +3,12 @@
 namespace scenes::rooms {
 
 void sauna(Decor& room) {
-    room.line({.walls = planks(rgb(0xb48a58)), .floor = floorboards(rgb(0x8c7050)), .ceiling = planks(rgb(0x7c5c3c)),
-               .shape = Ceiling::beamed, .trim = pine(), .mouldings = false, .ambient = rgb(0x4e4440)});
+    room.line({.walls = planks(rgb(0xaa8b67)),
+               .floor = floorboards(rgb(0x85715a)),
+               .ceiling = planks(rgb(0x755d46)),
+               .shape = Ceiling::beamed,
+               .trim = pine(),
+               .mouldings = false});
     room.stand(plan::saunaStove, saunaStove());
     room.firelight(plan::saunaStove.point(0, 0.8f, 1.3f), 1.1f);
     room.stand(plan::saunaBench, bench(plan::saunaBench.size, pine()));
@@ -13,7 +17,7 @@ void sauna(Decor& room) {
     room.hang(room.east(6.6f, 2.3f), wallShelf(2.6f, Goods::linen));
     room.against(room.west(6.6f), woodpile({2.6f, 1.5f}));
 
-    room.lantern(room.south(13.5f, 2.9f));
+    room.lantern(room.south(13.5f, 3.3f));
     room.markFloor(12.6f, 7, Mark::puddle, 3.4f);
 }
 

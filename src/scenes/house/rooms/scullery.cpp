@@ -3,8 +3,12 @@
 namespace scenes::rooms {
 
 void scullery(Decor& room) {
-    room.line({.walls = brick(rgb(0xb4b0a0)), .dado = planks(rgb(0x6d7e6c)), .floor = flagstones(),
-               .shape = Ceiling::beamed, .trim = oldWood(), .mouldings = false});
+    room.line({.walls = brick(rgb(0xb3b0a4)),
+               .dado = planks(rgb(0x6f7c6f)),
+               .floor = flagstones(),
+               .shape = Ceiling::beamed,
+               .trim = oldWood(),
+               .mouldings = false});
     room.stand(plan::sculleryTable, workTable(plan::sculleryTable.size, pine()));
     room.put(plan::sculleryTable.top(-1), jugAndBasin());
     room.hang(room.west(20.5f, 2.4f), wallShelf(3.2f, Goods::jars));
@@ -16,7 +20,7 @@ void scullery(Decor& room) {
     room.put(at(plan::scullery.point(12.5f, 23.2f, 4.95f)), washingLine(10.5f));
 
     room.pendant(10.8f, 17.6f);
-    room.lantern(room.east(23.6f, 2.9f));
+    room.lantern(room.east(23.6f, 3.3f));
     room.markFloor(11.2f, 23.2f, Mark::puddle, 4);
     room.mark(room.south(13, 2.5f), Mark::damp, {2.4f, 3});
     room.cornerWebs(5.4f, 1.8f);

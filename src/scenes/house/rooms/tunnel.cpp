@@ -5,8 +5,11 @@ namespace scenes::rooms {
 namespace {
 
 shell::Finish dugOut() {
-    return {.walls = rubble(rgb(0x847862)), .floor = earth(), .ceiling = planks(rgb(0x6a5a46)), .trim = stone(),
-            .mouldings = false, .ambient = rgb(0x444a4a)};
+    return {.walls = rubble(rgb(0x817868)),
+            .floor = earth(),
+            .ceiling = planks(rgb(0x665a4c)),
+            .trim = stone(),
+            .mouldings = false};
 }
 
 }  // namespace
@@ -14,14 +17,18 @@ shell::Finish dugOut() {
 void northTunnel(Decor& room) {
     room.line(dugOut());
     for (float z : {-1.0f, 1.6f, 4.2f}) room.put(room.floor(-1.5f, z), pitProps({4, 5}));
-    room.lantern(room.east(0.3f, 3));
+    room.lantern(room.east(0.3f, 3.3f));
     room.web(plan::northTunnel.point(-3.4f, 1.6f, 4.6f), 0, 2);
     room.markFloor(-1.8f, 2, Mark::puddle, 3);
 }
 
 void crypt(Decor& room) {
-    room.line({.walls = ashlar(rgb(0x868a80)), .floor = flagstones(rgb(0x7a7e76)), .ceiling = rubble(rgb(0x868a80)),
-               .shape = Ceiling::vaulted, .trim = stone(), .mouldings = false, .ambient = rgb(0x404c4c)});
+    room.line({.walls = ashlar(rgb(0x868982)),
+               .floor = flagstones(rgb(0x7a7d78)),
+               .ceiling = rubble(rgb(0x868982)),
+               .shape = Ceiling::vaulted,
+               .trim = stone(),
+               .mouldings = false});
     room.stand(plan::cryptTomb, tomb(plan::cryptTomb.size));
     room.candles(plan::cryptTomb.top(-1.3f));
     room.hang(room.west(-9, 2), cross(2.6f));
@@ -41,16 +48,20 @@ void crypt(Decor& room) {
 void eastTunnel(Decor& room) {
     room.line(dugOut());
     for (float x : {10.5f, 14.0f, 17.5f}) room.put(room.floor(x, -4.75f, plan::east), pitProps({4, 5}));
-    room.lantern(room.south(12.2f, 3));
-    room.lantern(room.south(20.4f, 3));
+    room.lantern(room.south(12.2f, 3.3f));
+    room.lantern(room.south(20.4f, 3.3f));
     room.put(room.floor(15.6f, -6.2f), bones());
     room.web(plan::eastTunnel.point(14, -2.9f, 4.6f), 90, 2);
     room.markFloor(13, -4.4f, Mark::puddle, 3);
 }
 
 void tileChamber(Decor& room) {
-    room.line({.walls = ashlar(rgb(0xa0967c)), .floor = chequer(rgb(0x9a9480)), .ceiling = brick(), .shape = Ceiling::vaulted,
-               .trim = stone(), .mouldings = false});
+    room.line({.walls = ashlar(rgb(0x9d9683)),
+               .floor = chequer(rgb(0x989485)),
+               .ceiling = brick(),
+               .shape = Ceiling::vaulted,
+               .trim = stone(),
+               .mouldings = false});
     room.hang(room.east(2.4f, 2), wallShelf(3.4f, Goods::skulls));
     room.candles(plan::tileChamber.point(24.9f, 4.8f));
     room.candles(plan::tileChamber.point(19.1f, 4.8f));

@@ -3,8 +3,12 @@
 namespace scenes::rooms {
 
 void wineCellar(Decor& room) {
-    room.line({.walls = rubble(), .floor = flagstones(), .ceiling = brick(rgb(0x8c6450)), .shape = Ceiling::vaulted,
-               .trim = stone(), .mouldings = false});
+    room.line({.walls = rubble(),
+               .floor = flagstones(),
+               .ceiling = brick(rgb(0x846658)),
+               .shape = Ceiling::vaulted,
+               .trim = stone(),
+               .mouldings = false});
     room.stand(plan::wineTable, workTable(plan::wineTable.size, oak()));
     room.put(plan::wineTable.top(-0.3f, -0.3f), bottles());
     room.candle(plan::wineTable.top(-0.8f, 0.2f));

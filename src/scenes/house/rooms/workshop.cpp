@@ -3,8 +3,12 @@
 namespace scenes::rooms {
 
 void workshop(Decor& room) {
-    room.line({.walls = rubble(rgb(0xa8a290)), .floor = brick(rgb(0x8a7462)), .ceiling = planks(rgb(0x7c6a54)),
-               .shape = Ceiling::beamed, .trim = oak().tinted(rgb(0x6e5a42)), .mouldings = false});
+    room.line({.walls = rubble(rgb(0xa6a295)),
+               .floor = brick(rgb(0x857568)),
+               .ceiling = planks(rgb(0x786b5b)),
+               .shape = Ceiling::beamed,
+               .trim = oak().tinted(rgb(0x695b49)),
+               .mouldings = false});
     room.hang(room.south(1, 2), toolBoard());
     room.hang(room.north(1.2f, 2.7f), wallShelf(3.6f, Goods::tins));
     room.against(room.south(-3.6f), shelves({3.4f, 3.7f, 0.9f}, oldWood(), Goods::tins));

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "art/building/exterior.h"
+#include "art/building/windows.h"
 #include "art/kit/canvas.h"
+#include "engine/render/renderer.h"
 #include "scenes/house/rooms/rooms.h"
 
 namespace scenes::rooms {
@@ -11,53 +13,85 @@ namespace {
 constexpr float eavesHeight = 14.6f;
 
 shell::Finish walledIn() {
-    return {.walls = rubble(rgb(0x9a988c)), .floor = gravel(), .shape = Ceiling::sky, .trim = stone(rgb(0xb0ac9e)), .mouldings = false};
+    return {.walls = rubble(rgb(0x99988f)),
+            .floor = gravel().tinted(rgb(0x8c8880)),
+            .shape = Ceiling::sky,
+            .trim = stone(rgb(0xafaca2)),
+            .mouldings = false};
 }
 
 void addCoping(Decor& room, const plan::Room& plot) {
-    room.put(Vec3(0), art::makeMesh(art::named("coping", plot.name), [&](art::MeshBuilder& m) {
-        m.paint(ashlar(rgb(0xa8a59a)));
-        float height = 0.3f;  // Each length is a little higher than the last, so that their corners do not flicker.
-        for (const shell::Wall& wall : shell::wallsOf(plot))
-            m.group(wall.pose, [&] { m.box({0, shell::gardenWallHeight + 0.1f, -0.03f}, {wall.length, height += 0.02f, 0.36f}, 0.06f); });
-    }));
+    room.put(
+        Vec3(0), art::makeMesh(art::named("coping", plot.name), [&](art::MeshBuilder& m) {
+            m.paint(ashlar(rgb(0xa7a59d)));
+            float height = 0.3f;  // Each length is a little higher than the last, so that their corners do not flicker.
+            for (const shell::Wall& wall : shell::wallsOf(plot))
+                m.group(wall.pose, [&] {
+                    m.box({0, shell::gardenWallHeight + 0.1f, -0.03f}, {wall.length, height += 0.02f, 0.36f}, 0.06f);
+                });
+        }));
 }
 
 /// The upper storeys and roofs, as they rise over the yard's north wall.
 void addSouthFront(Decor& room) {
-    const art::Paint boards = planks(rgb(0x9a5a48));
+    const art::Paint boards = planks(rgb(0x8d5e51));
     const shell::Wall front = shell::wallAt(at({0, 0, plan::yard.northZ()}, plan::south), 36.5f, 18);
     const shell::Wall gable = shell::wallAt(front.pose, 9, 18);
-    room.put(Vec3(0), art::makeMesh("south front", [&](art::MeshBuilder& m) {
-        shell::coverWall(m.paint(boards), front, shell::gardenWallHeight, eavesHeight);
-        shell::coverWall(m, gable, eavesHeight, 18);
-        shell::frameHoles(m.paint(paintedWood()), front, plan::upperY, 18);
-        for (float x : {-18.2f, -4.5f, 4.5f, 18.2f})
-            m.boxBetween({x - 0.25f, shell::gardenWallHeight, -0.36f}, {x + 0.25f, std::abs(x) < 5 ? 18 : eavesHeight, -0.2f});
-        m.box({0, plan::atticY, -0.25f}, {36.4f, 0.35f, 0.16f});
-        for (float side : {-1.0f, 1.0f}) {
-            m.paint(boards).boxBetween({side * 4.4f, eavesHeight, -0.2f}, {side * 4.5f, 18, 5});
-            m.paint(slates()).beam({side * 11.7f, eavesHeight - 0.3f, -1}, {side * 11.7f, 22, 9}, {14.4f, 0.25f});
-            m.paint(brick()).box({side * 10, 21.5f, 6}, {1.8f, 5, 1.6f}).box({side * 10, 24, 6}, {2.2f, 0.4f, 2});
-        }
-    }));
+    room.put(
+        Vec3(0), art::makeMesh("south front", [&](art::MeshBuilder& m) {
+            shell::coverWall(m.paint(boards), front, shell::gardenWallHeight, eavesHeight);
+            shell::coverWall(m, gable, eavesHeight, 18);
+            shell::frameHoles(m.paint(paintedWood()), front, plan::upperY, 18);
+            for (float x : {-18.2f, -4.5f, 4.5f, 18.2f})
+                m.boxBetween({x - 0.25f, shell::gardenWallHeight, -0.36f},
+                             {x + 0.25f, std::abs(x) < 5 ? 18 : eavesHeight, -0.2f});
+            m.box({0, plan::atticY, -0.25f}, {36.4f, 0.35f, 0.16f});
+            for (float side : {-1.0f, 1.0f}) {
+                m.paint(boards).boxBetween({side * 4.4f, eavesHeight, -0.2f}, {side * 4.5f, 18, 5});
+                m.paint(slates()).beam({side * 11.7f, eavesHeight - 0.3f, -1}, {side * 11.7f, 22, 9}, {14.4f, 0.25f});
+                m.paint(brick()).box({side * 10, 21.5f, 6}, {1.8f, 5, 1.6f}).box({side * 10, 24, 6}, {2.2f, 0.4f, 2});
+            }
+        }));
     shell::glazeFromOutside(room.root, front, plan::upperY, 18);
     room.put({0, 18, 4.25f}, art::gabledRoof({9, 4, 9}, boards));
+}
+
+/// The back of the house, as it shows from the lane. It stands clear of the hoist shaft.
+void addNorthFront(Decor& room) {
+    const float z = plan::lane.southZ() - 0.1f, from = plan::cellarY + shell::gardenWallHeight;
+    const Mesh front = art::makeMesh("north front", [&](art::MeshBuilder& m) {
+        m.paint(planks(rgb(0x8a5c4e))).face({{-29, from, z}, {-6.4f, from, z}, {-6.4f, 12, z}, {-29, 12, z}});
+        m.paint(slates()).face(
+            {{-29.5f, 11.7f, z + 0.8f}, {-6.4f, 11.7f, z + 0.8f}, {-6.4f, 20, z - 2}, {-29.5f, 20, z - 2}});
+        m.paint(brick()).boxBetween({-6.5f, from, z - 2}, {-1.4f, 21, z + 2});
+        m.paint(paintedWood());
+        for (float x : {-24.0f, -18.0f, -12.0f})
+            for (float y : {3.0f, 8.6f}) m.box({x, y, z}, {plan::windowSize.x + 0.5f, plan::windowSize.y + 0.5f, 0.1f});
+    });
+    // The real windows are behind it, and their light must get past.
+    shell::addFixed(room.root, front).get<Renderer>()->castsShadow = false;
+    for (float x : {-24.0f, -18.0f, -12.0f})
+        for (float y : {3.0f, 8.6f})
+            room.put({x, y, z + 0.3f}, art::sash(Vec2(plan::windowSize), art::roomView(x + y > -16)));
 }
 
 void addWoodshedRoof(Decor& room) {
     // It clears the highest point of the shed's inside.
     const Vec3 size{12.7f, 3.4f, 13.7f};
-    room.put(plan::woodshed.middle(shell::gardenWallHeight + 0.5f), art::gabledRoof(size, planks(rgb(0x9a5a48))));
+    room.put(plan::woodshed.middle(shell::gardenWallHeight + 0.1f), art::gabledRoof(size, planks(rgb(0x8d5e51))));
 }
 
 void addWeeds(Decor& room, const plan::Room& plot) {
     int seed = 0;
     for (const shell::Wall& wall : shell::wallsOf(plot)) {
-        for (float along = 0.8f - wall.length / 2; along < wall.length / 2; along += 1.1f + 2 * art::hashNoise(++seed, 1)) {
-            const auto blocks = [&](const shell::Patch& gap) { return gap.min.y < 0 && along > gap.min.x && along < gap.max.x; };
+        for (float along = 0.8f - wall.length / 2; along < wall.length / 2;
+             along += 1.1f + 2 * art::hashNoise(++seed, 1)) {
+            const auto blocks = [&](const shell::Patch& gap) {
+                return gap.min.y < 0 && along > gap.min.x && along < gap.max.x;
+            };
             const std::vector<shell::Patch> gaps = wall.gaps(0.8f);
-            if (std::none_of(gaps.begin(), gaps.end(), blocks)) room.put(wall.pose * at({along, 0, 0.35f}), weeds(seed % 4));
+            if (std::none_of(gaps.begin(), gaps.end(), blocks))
+                room.put(wall.pose * at({along, 0, 0.35f}), weeds(seed % 4));
         }
     }
 }
@@ -95,12 +129,13 @@ void yard(Decor& room) {
 void lane(Decor& room) {
     room.line(walledIn());
     addCoping(room, plan::lane);
+    addNorthFront(room);
     addWeeds(room, plan::lane);
     for (int i = 0; i < 6; ++i)
         room.put(room.floor(i % 2 ? -8.4f : -21.6f, 35 + 5 * float(i), 70 * float(i)), bareTree(16, 2 + i % 2));
-    room.lantern(room.south(-19.8f, 3));
-    room.lantern(room.south(-10.2f, 3));
-    for (float z : {40.0f, 52.0f}) room.lantern(room.west(z, 3));
+    room.lantern(room.south(-19.8f, 3.3f));
+    room.lantern(room.south(-10.2f, 3.3f));
+    for (float z : {40.0f, 52.0f}) room.lantern(room.west(z, 3.3f));
 }
 
 }  // namespace scenes::rooms

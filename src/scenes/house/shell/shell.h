@@ -16,12 +16,12 @@ struct Finish {
     art::Paint walls;
     std::optional<art::Paint> dado = {};  ///< The lower part of the walls, under a rail.
     art::Paint floor;
-    art::Paint ceiling = art::paints::plaster(rgb(0xb0a894));
+    art::Paint ceiling = art::paints::plaster(rgb(0x8e8c84));
     Ceiling shape = Ceiling::plain;
     art::Paint trim = art::paints::walnut();  ///< Frames, mouldings, beams and ribs.
     bool mouldings = true;                    ///< Skirting and cornice.
     std::optional<art::Paint> curtains = {};
-    Color ambient = rgb(0x4a4650);
+    Color ambient = rgb(0x38445a);
 };
 
 /// How high the walls of a place under the sky are.

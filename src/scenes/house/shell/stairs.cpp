@@ -14,9 +14,7 @@ struct Staircase {
     std::optional<art::Paint> runner;
 };
 
-bool isInside(const plan::Room& room, Vec3 point) {
-    return room.inside().contains({point.x, room.floor + 1, point.z});
-}
+bool isInside(const plan::Room& room, Vec3 point) { return room.inside().contains({point.x, room.floor + 1, point.z}); }
 
 void addBanister(Object stairs, Vec3 from, Vec3 to) {
     addFixed(stairs, art::banister(from, to));
@@ -32,18 +30,22 @@ void addStaircase(Object parent, const Staircase& staircase) {
     const plan::Spot& flight = staircase.flight;
     const float x = flight.size.x / 2, rise = flight.size.y, z = flight.size.z / 2;
     // A slot between the head of the flight and the wall would only swallow things, so it is filled.
-    const float filled = isInside(staircase.below, flight.inFront(0.5f)) && !isInside(staircase.below, flight.inFront(1)) ? 0.75f : 0;
+    const float filled =
+        isInside(staircase.below, flight.inFront(0.5f)) && !isInside(staircase.below, flight.inFront(1)) ? 0.75f : 0;
 
     const Object stairs = parent.addChild("Stairs", flight);
     addFixed(stairs, art::flightOfStairs(flight.size, filled, staircase.steps, staircase.sides, staircase.runner));
-    stairs.addChild("StairColliderC").setTag("golv").add<MeshCollider>(
-        std::vector<Vec3>{{-x, 0, -z}, {x, 0, -z}, {-x, 0, z}, {x, 0, z}, {-x, rise, z}, {x, rise, z}});
+    stairs.addChild("StairColliderC")
+        .setTag("golv")
+        .add<MeshCollider>(
+            std::vector<Vec3>{{-x, 0, -z}, {x, 0, -z}, {-x, 0, z}, {x, 0, z}, {-x, rise, z}, {x, rise, z}});
     if (filled > 0) stairs.add<BoxCollider>(Bounds{{-x, 0, z}, {x, rise - plan::thickness, z + filled}});
 
     for (float side : {-1.0f, 1.0f}) {
         const Vec3 beside = flight.point(side * (x + 1), 0, 0);
         const float inner = side * (x - 0.16f), outer = side * (x + 0.16f);
-        if (isInside(staircase.below, beside)) addBanister(stairs, {inner, 0, 0.1f - z}, {inner, rise - 0.15f, z - 0.15f});
+        if (isInside(staircase.below, beside))
+            addBanister(stairs, {inner, 0, 0.1f - z}, {inner, rise - 0.15f, z - 0.15f});
         if (!isInside(staircase.above, beside)) continue;
         addBanister(stairs, {outer, rise, z - 0.15f}, {outer, rise, -z - 0.16f});
         if (isInside(staircase.above, flight.point(0, 0, -z - 1)))
@@ -57,9 +59,9 @@ void addStairs(Object parent) {
     using namespace art::paints;
     using namespace plan;
     const Staircase staircases[]{
-        {mainStairs, hall, landing, walnut(), panelling(rgb(0x6b4a32)), cloth(rgb(0x8a2c2c))},
-        {backStairs, scullery, backLanding, oak(), planks(rgb(0x7d8a78)), {}},
-        {atticStairs, landing, boxRoom, oak(), planks(rgb(0x76583c)), {}},
+        {mainStairs, hall, landing, walnut(), panelling(rgb(0x654b39)), cloth(rgb(0x7c3232))},
+        {backStairs, scullery, backLanding, oak(), planks(rgb(0x7e897b)), {}},
+        {atticStairs, landing, boxRoom, oak(), planks(rgb(0x705943)), {}},
         {cellarStairs, cellarFoot, cellarHead, stone(), rubble(), {}},
         {shedStairs, shedFoot, woodshed, stone(), rubble(), {}},
     };

@@ -7,7 +7,7 @@ namespace scenes::shell {
 
 namespace {
 
-constexpr Color moonlight = rgb(0x9dbcf0);
+constexpr Color moonlight = rgb(0x94b8f4);
 
 Pose middleOf(const Wall& wall, const WallHole& hole) { return wall.pose * at({hole.center(), 0}); }
 
@@ -15,12 +15,22 @@ Pose middleOf(const Wall& wall, const WallHole& hole) { return wall.pose * at({h
 int variantAt(Vec3 position) { return int(std::abs(position.x * 1.7f + position.y + position.z * 2.3f)); }
 
 void letTheNightIn(const Pose& window, Vec2 size) {
-    addLight({.position = window.apply({0, 0, 1.2f}), .color = moonlight, .intensity = 0.13f * size.y, .range = 10, .softness = 0.8f});
+    addLight({.position = window.apply({0, 0, 1.2f}),
+              .color = moonlight,
+              .intensity = 0.3f * size.y,
+              .range = 9,
+              .softness = 0.8f});
     // The moon itself shines into the south front. Elsewhere a patch of bright sky stands in for it.
     if ((window.rotation * axis::forward).z > 0.5f) return;
     const Vec3 sky = window.apply({1, 4.2f, -5.5f});
-    addLight({.kind = Light::Kind::spot, .position = sky, .direction = glm::normalize(window.position - sky),
-              .color = moonlight, .intensity = 1.6f, .range = 36, .softness = 0.1f, .coneDegrees = 36});
+    addLight({.kind = Light::Kind::spot,
+              .position = sky,
+              .direction = glm::normalize(window.position - sky),
+              .color = moonlight,
+              .intensity = 5,
+              .range = 36,
+              .softness = 0.1f,
+              .coneDegrees = 36});
 }
 
 }  // namespace
@@ -29,8 +39,11 @@ void glazeFromInside(Object parent, const Wall& wall, const std::optional<art::P
     for (const WallHole& hole : wall.holes) {
         if (hole.kind != WallHole::Kind::window) continue;
         const Pose window = middleOf(wall, hole);
-        addFixed(parent, art::sash(hole.size(), art::nightView(variantAt(window.position))), window);
+        const int variant = variantAt(window.position);
+        addFixed(parent, art::sash(hole.size(), art::nightView(variant)), window);
         if (curtains) addFixed(parent, art::curtains(hole.size(), *curtains), window);
+        if (hole.size().y > plan::gableWindowSize.y + 0.1f && (window.position.y < plan::upperY || variant % 2))
+            addFixed(parent, art::nailedBoards(hole.size(), variant), window);
         letTheNightIn(window, hole.size());
     }
 }
