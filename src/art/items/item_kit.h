@@ -16,7 +16,7 @@ inline Paint brass() { return metal(0xe0b04c); }
 
 /// A paint that can be made out in the darkest drawer.
 inline Paint vivid(Paint paint) {
-    paint.glow = 0.14f;
+    paint.glow = 0.24f;
     return paint;
 }
 inline Paint vivid(unsigned color) { return vivid(plain(rgb(color))); }

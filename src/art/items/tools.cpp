@@ -129,7 +129,7 @@ Mesh crank() {
 
 Mesh cogwheel(int number) {
     return makeMesh(named("cogwheel", number), [&](MeshBuilder& mesh) {
-        mesh.paint(vivid(metal(number == 1 ? 0xe8b64a : 0xd9773f)));
+        mesh.paint(vivid(metal(number == 1 ? 0xffd45c : 0xb8d0d8)));
         mesh.group(lyingAt({0, 0.056f, 0}), [&] { addCogwheel(mesh, 0.32f, 12, 0.08f); });
     });
 }

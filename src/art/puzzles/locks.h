@@ -28,7 +28,7 @@ Mesh lockMotorRods(bool shut);
 Mesh junctionBox(float conduit);
 Mesh cable(bool cut);
 
-/// The safe and the cabinet stand on their origins; their doors hang from their hinges and reach towards -x.
+/// The safe and the cabinet stand on their origins; their doors hang from their hinges, towards -x and +x.
 Mesh safe();
 Mesh safeDoor();
 Mesh weaponCabinet();

@@ -52,6 +52,9 @@ Mesh safeDoor() {
         const Vec3 hub{-0.68f, 0.05f, 0.2f};
         mesh.cylinder({hub.x, hub.y, 0.05f}, hub + Vec3(0, 0, 0.04f), 0.07f, 8).ring(hub, axis::forward, 0.28f, 0.03f);
         for (const Vec2& spoke : rosette({0, 0}, 5, {0.36f})) mesh.cylinder(hub, hub + Vec3(spoke, 0), 0.024f, 5);
+        mesh.paint(paints::steel()).box({-0.76f, 0, -0.06f}, {1.24f, 1.44f, 0.1f}, 0.03f);
+        for (const float y : {-0.45f, 0.0f, 0.45f})
+            mesh.paint(brass()).cylinder({-1.42f, y, -0.1f}, {-0.7f, y, -0.1f}, 0.05f, 6);
         addKeyPlate(mesh, {-1.22f, 0.05f, 0.09f}, 0xcfd8e2);
     });
 }
@@ -74,13 +77,13 @@ Mesh weaponCabinetDoor() {
     return makeMesh("weapon cabinet door", [](MeshBuilder& mesh) {
         mesh.paint(paints::walnut());
         for (const float side : {-1.0f, 1.0f}) {
-            mesh.box({-1.08f + 0.98f * side, 0, 0}, {0.2f, 2.16f, 0.08f}, 0.015f);
-            mesh.box({-1.08f, side, 0}, {1.9f, 0.15f, 0.07f}, 0.015f);
+            mesh.box({1.08f + 0.98f * side, 0, 0}, {0.2f, 2.16f, 0.08f}, 0.015f);
+            mesh.box({1.08f, side, 0}, {1.9f, 0.15f, 0.07f}, 0.015f);
         }
         mesh.paint(paints::brass());
         for (int bar = -2; bar <= 2; ++bar)
-            mesh.cylinder({-1.08f + 0.3f * float(bar), -1, 0}, {-1.08f + 0.3f * float(bar), 1, 0}, 0.014f, 4);
-        addKeyPlate(mesh, {-2.05f, -0.2f, 0.05f}, 0xe07a3a);
+            mesh.cylinder({1.08f + 0.3f * float(bar), -1, 0}, {1.08f + 0.3f * float(bar), 1, 0}, 0.014f, 4);
+        addKeyPlate(mesh, {2.05f, -0.2f, 0.05f}, 0xe07a3a);
     });
 }
 

@@ -27,7 +27,7 @@ void nailPlank(const House& house, Object plank, int row) {
 Object addWeakBoard(const House& house, Object hole, int index) {
     const Vec3 size{plan::weakFloor.size.x / 4, 0.12f, plan::weakFloor.size.z};
     const Vec3 place{size.x * (float(index) - 1.5f), -size.y / 2, 0};
-    const Object board = part(hole, "WeakBoard", art::puzzle::weakBoard(size), at(place, index % 2 ? 180 : 0));
+    const Object board = part(hole, "WeakBoard", at(place, index % 2 ? 180 : 0), art::puzzle::weakBoard(size));
     // Well short of the hole's edges, so that it neither jams there nor takes them for a landing.
     makeTarget(board, "Untagged", Vec3(0), size - Vec3(0.3f, 0, 0.5f));
     board.add<RigidBody>(2.0f).setKinematic(true);
@@ -38,7 +38,7 @@ Object addWeakBoard(const House& house, Object hole, int index) {
 Object addBridge(Object hole, std::string_view name) {
     const Object bridge = hole.addChild(name).switchOff();
     const float stretch = (plan::weakFloor.size.z + 0.7f) / art::item::plankLength;
-    part(bridge, "Model", art::item::plank(), at({0, 0.005f, 0}, 90)).setLocalScale({stretch, 1, 1.7f});
+    part(bridge, "Model", at({0, 0.005f, 0}, 90), art::item::plank()).setLocalScale({stretch, 1, 1.7f});
     return bridge;
 }
 
@@ -88,17 +88,17 @@ Object buildFan(pickUp& hand) {
     const Object fan = Object::create("Fan", {}, at(plan::fan.center(), plan::fan.yaw));
     fan.add<Animator>().addAutoClip(
         Clip("FanSpinn").turn("Blades", {{0, Vec3(0)}, {0.45f, {0, 0, 360}}}, Easing::linear).loop());
-    fixture({}, "FanHousing", art::puzzle::fanHousing(), fan.pose());
+    fixture("FanHousing", fan.pose(), art::puzzle::fanHousing());
     hand.fan = fan;
     hand.fanCollider = makeTarget(fan.addChild("RunningFan"), "fanhurt", Vec3(0), size);
-    part(hand.fanCollider, "Blades", art::puzzle::fanBlades());
+    part(hand.fanCollider, "Blades", {}, art::puzzle::fanBlades());
     addLoop(hand.fanCollider, art::sounds::fanRuns(), 0.6f, 18);
 
     const Cable cable = addCable(plan::fanCable.onWall(), "bluekabelvind", 2.5f);
     hand.KabelVind = cable.whole;
     hand.avklipptKabelVind = cable.cut;
     // Without power the blades swing aside against the duct's wall, out of the way of whoever crawls through.
-    part(cable.cut, "StoppedBlades", art::puzzle::fanBlades()).moveTo(fan.pose() * at({1.02f, -0.1f, -1}, 90));
+    part(cable.cut, "StoppedBlades", {}, art::puzzle::fanBlades()).moveTo(fan.pose() * at({1.02f, -0.1f, -1}, 90));
     return Object::create("BehindTheFan", {}, at(plan::behindTheFan));
 }
 

@@ -26,14 +26,14 @@ void buildPictureFrame(const House& house, const pickUp& hand) {
     for (std::size_t i = 0; i < delivery.tbRam.size(); ++i) {
         const Item piece = nthOf(Item::picturePiece1, i);
         const Vec2 quarter = Vec2(i % 2 ? -0.5f : 0.5f, i / 2 ? -0.5f : 0.5f) * art::item::picturePieceSize;
-        delivery.tbRam[i] = part(frame, "FramedPiece", lookOf(piece).mesh, facingOut({quarter, 0.03f})).switchOff();
+        delivery.tbRam[i] = part(frame, "FramedPiece", facingOut({quarter, 0.03f}), lookOf(piece).mesh).switchOff();
         delivery.tbHand[i] = hand.*kindOf(piece).model;
     }
 }
 
 void buildShotgunTable(const House& house, const pickUp& hand) {
     const Vec3 size = plan::shotgunTable.size;
-    const Object table = fixture({}, "ShotgunTable", art::puzzle::shotgunTable(), plan::shotgunTable);
+    const Object table = fixture("ShotgunTable", plan::shotgunTable, art::puzzle::shotgunTable());
     addSolid(table, {-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2});
 
     const Object volume = addZone(table.addChild("ShotgunTableVolume"), {0, 1.5f, 0.6f}, {size.x, 2.4f, 2.4f});
@@ -46,7 +46,7 @@ void buildShotgunTable(const House& house, const pickUp& hand) {
     for (std::size_t i = 0; i < std::size(across); ++i) {
         const Item gunPart = nthOf(Item::shotgunPart1, i);
         delivery.shotgunPartTable[i] =
-            part(table, "LaidPart", lookOf(gunPart).mesh, at({across[i], size.y, 0.2f}, 180)).switchOff();
+            part(table, "LaidPart", at({across[i], size.y, 0.2f}, 180), lookOf(gunPart).mesh).switchOff();
         delivery.shotgunPartHand[i] = hand.*kindOf(gunPart).model;
     }
 

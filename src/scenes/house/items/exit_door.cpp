@@ -21,7 +21,7 @@ constexpr float leafFace = 0.1f;
 /// It swings on the nail at its +x end until it is knocked off. It stands clear of the locks, so none stops it.
 void addPlank(const House& house, float height, float roll) {
     const Object plank = house.items.exitDoor.addChild("DoorPlank", at({0, height, 0.62f}, Vec3(0, 0, roll)));
-    part(plank, "Model", art::item::plank(), facingOut({0, 0, -0.06f})).setLocalScale({1.04f, 1, 0.7f});
+    part(plank, "Model", facingOut({0, 0, -0.06f}), art::item::plank()).setLocalScale({1.04f, 1, 0.7f});
     makeTarget(plank, "planka", Vec3(0), {3.3f, 0.46f, 0.12f});
     plank.add<RigidBody>(3.0f).setKinematic(true).setDamping(0.3f, 0.7f);
     plank.add<HingeJoint>(Vec3(1.5f, 0, 0), axis::forward);
@@ -30,7 +30,7 @@ void addPlank(const House& house, float height, float roll) {
 
 void addBarAndPadlock(const House& house, pickUp& hand) {
     const Object door = house.items.exitDoor;
-    const Object bar = part(door, "DoorBar", art::lock::doorBar(), at({0, 1.72f, leafFace + 0.16f}));
+    const Object bar = part(door, "DoorBar", at({0, 1.72f, leafFace + 0.16f}), art::lock::doorBar());
     makeTarget(bar, "Untagged", Vec3(0), {2.6f, 0.24f, 0.09f}).add<RigidBody>(4.0f).setKinematic(true);
     addNoise<PlanksMakesSound>(bar, art::sounds::heavyMetalFalls(), house.cast.noiseMarker);
     hand.Bom = bar;
@@ -39,7 +39,7 @@ void addBarAndPadlock(const House& house, pickUp& hand) {
 
 void addCables(Object door, pickUp& hand) {
     const auto addLamp = [&](float x) {
-        const Object lamp = part(door, "DoorLamp", art::lock::doorLamp(), at({x, 5.05f, 0.42f}));
+        const Object lamp = part(door, "DoorLamp", at({x, 5.05f, 0.42f}), art::lock::doorLamp());
         lamp.get<Renderer>()->material.color = rgb(0xff2414);
         return lamp;
     };
@@ -50,52 +50,53 @@ void addCables(Object door, pickUp& hand) {
 }
 
 Object addCodeLock(const House& house, pickUp& hand) {
-    const Object lock = part(house.items.exitDoor, "CodeLock", art::lock::boltPlate(), at({-0.75f, 2.85f, leafFace}));
+    const Object lock = part(house.items.exitDoor, "CodeLock", at({-0.75f, 2.85f, leafFace}), art::lock::boltPlate());
     hand.DdoorLock =
-        animate(part(lock, "Bolt", art::lock::bolt(), at({0, 0, 0.1f})), {slideBy("DlockAnim", {0.32f, 0, 0}, 0.5f)});
+        animate(part(lock, "Bolt", at({0, 0, 0.1f}), art::lock::bolt()), {slide("DlockAnim", {0.32f, 0, 0}, 0.5f)});
     addPadlock(house, lock, "dpadlock", art::lock::codePadlock(), {0.3f, 0.02f, 0.14f});
     return lock.switchOff();
 }
 
 Object addBatteryLock(pickUp& hand) {
-    const Object box = part({}, "BatteryLock", art::lock::batteryBox(), plan::batteryLock.onWall());
-    part(box, "Bolt", art::lock::batteryBolt());
+    const Object box = part(Object(), "BatteryLock", plan::batteryLock.onWall(), art::lock::batteryBox());
+    part(box, "Bolt", {}, art::lock::batteryBolt());
     makeTarget(box, "batteryholder", {0, 0, 0.18f}, {1.05f, 1.3f, 0.36f});
-    animate(box, {slideBy("BatteryLockOpen", {0.8f, 0, 0}, 0.8f, "Bolt")});
+    animate(box, {Clip("BatteryLockOpen").move("Bolt", {{0, Vec3(0)}, {0.8f, {0.8f, 0, 0}}})});
 
     const Vec3 up(0), halfway{35, 0, 0};
     hand.batterySpak =
-        animate(part(box, "Lever", art::lock::leverArm(0.36f), at({-0.22f, 0.2f, 0.26f}, Vec3(25, 0, 0))),
-                {turnTo("BattSpakOK", {120, 0, 0}, 0.4f),
+        animate(part(box, "Lever", at({-0.22f, 0.2f, 0.26f}, Vec3(25, 0, 0)), art::lock::leverArm(0.36f)),
+                {swing("BattSpakOK", {120, 0, 0}, 0.4f),
                  Clip("BattSpakNotOK").turn("", {{0, up}, {0.15f, halfway}, {0.35f, up}})});
-    hand.batteryOnPlace = part(box, "FittedBattery", art::item::battery(), facingOut({0.02f, -0.3f, 0.2f})).switchOff();
+    hand.batteryOnPlace = part(box, "FittedBattery", facingOut({0.02f, -0.3f, 0.2f}), art::item::battery()).switchOff();
     return box.switchOff();
 }
 
 /// The motor on the door, and its lever behind the plate in the yard.
 Object addExtremeLock(const House& house, pickUp& hand) {
-    const Object motor = part(house.items.exitDoor, "LockMotor", art::lock::lockMotor(), at({0.62f, 2.5f, leafFace}));
+    const Object motor = part(house.items.exitDoor, "LockMotor", at({0.62f, 2.5f, leafFace}), art::lock::lockMotor());
     makeTarget(motor, "lockmotor", {0, 0, 0.17f}, {0.8f, 0.6f, 0.34f});
-    hand.extremeLockOn = part(motor, "Shut", art::lock::lockMotorRods(true));
-    hand.extremeLockOff = part(motor, "Open", art::lock::lockMotorRods(false)).switchOff();
+    hand.extremeLockOn = part(motor, "Shut", {}, art::lock::lockMotorRods(true));
+    hand.extremeLockOff = part(motor, "Open", {}, art::lock::lockMotorRods(false)).switchOff();
 
-    const Object lever = part(house.mechanisms.behindScrewPlateOutside, "LockLever", art::lock::leverBase());
-    part(lever, "Arm", art::lock::leverArm(0.4f), at({0, 0, 0.12f}, Vec3(22, 0, 0)));
-    animate(makeTarget(lever, "spak", {0, 0, 0.15f}, {0.7f, 0.95f, 0.3f}), {turnTo("Spak", {135, 0, 0}, 0.45f, "Arm")});
+    const Object lever = part(house.mechanisms.behindScrewPlateOutside, "LockLever", {}, art::lock::leverBase());
+    part(lever, "Arm", at({0, 0, 0.12f}, Vec3(22, 0, 0)), art::lock::leverArm(0.4f));
+    animate(makeTarget(lever, "spak", {0, 0, 0.15f}, {0.7f, 0.95f, 0.3f}),
+            {Clip("Spak").turn("Arm", {{0, Vec3(0)}, {0.45f, {135, 0, 0}}})});
     return motor.switchOff();
 }
 
 }  // namespace
 
 Cable addCable(const Pose& onWall, std::string_view tag, float conduit) {
-    const Object box = fixture({}, "JunctionBox", art::lock::junctionBox(conduit), onWall);
-    return {makeTarget(part(box, "Cable", art::lock::cable(false)), tag, {0, 0, 0.2f}, {1, 1.2f, 0.4f}),
-            part(box, "CutCable", art::lock::cable(true)).switchOff()};
+    const Object box = fixture("JunctionBox", onWall, art::lock::junctionBox(conduit));
+    return {makeTarget(part(box, "Cable", {}, art::lock::cable(false)), tag, {0, 0, 0.2f}, {1, 1.2f, 0.4f}),
+            part(box, "CutCable", {}, art::lock::cable(true)).switchOff()};
 }
 
 Object addPadlock(const House& house, Object parent, std::string_view tag, Mesh mesh, Vec3 position) {
     const Object padlock =
-        makeTarget(part(parent, "Padlock", mesh, at(position)), tag, {0, -0.28f, 0}, {0.56f, 0.62f, 0.16f});
+        makeTarget(part(parent, "Padlock", at(position), mesh), tag, {0, -0.28f, 0}, {0.56f, 0.62f, 0.16f});
     padlock.add<RigidBody>().setKinematic(true);
     ignoreCollisions(*padlock.get<Collider>(), *house.player.body.get<Collider>());
     addLandingVolume(padlock).add<onlySound>().ObjectLjud = art::sounds::metalFalls();

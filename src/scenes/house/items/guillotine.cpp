@@ -26,20 +26,20 @@ Clip drop() {
 }  // namespace
 
 Object buildGuillotine(const House& house, game::pickUp& hand) {
-    const Object frame = fixture({}, "GuillotineFrame", art::puzzle::guillotine(), plan::guillotine);
+    const Object frame = fixture("GuillotineFrame", plan::guillotine, art::puzzle::guillotine());
     addSolid(frame, {-1, 0, -1.7f}, {1, bench, 1.35f});
     for (const float x : {-0.85f, 0.85f}) addSolid(frame, {x - 0.13f, bench, -0.16f}, {x + 0.13f, 5, 0.16f});
 
     const Object works = animate(house.items.guillotine.placeIn(frame), {drop()});
-    const Object blade = part(works, "Blade", art::puzzle::guillotineBlade(), at({0, bladeUp, 0}));
+    const Object blade = part(works, "Blade", at({0, bladeUp, 0}), art::puzzle::guillotineBlade());
     addZone(blade.setTag("giljotinklinga"), {0, 0.5f, 0}, {1.4f, 1, 0.1f});
     const Object lever =
-        part(works, "GuillotineLever", art::lock::leverArm(1), at({-1.2f, bench, 0.7f}, Vec3(-12, 0, 0)));
+        part(works, "GuillotineLever", at({-1.2f, bench, 0.7f}, Vec3(-12, 0, 0)), art::lock::leverArm(1));
     makeTarget(lever, "giljotinspak", {0, 0.65f, 0}, {0.5f, 1, 0.5f});
 
     hand.giljoCutArea =
         makeTarget(frame.addChild("CuttingPlace"), "giljocutarea", {0, bench + 0.4f, 0.2f}, {1.4f, 0.8f, 1.4f});
-    hand.melonInPlace = part(frame, "PlacedMelon", art::item::melon(), at({0, bench, 0}, 90)).switchOff();
+    hand.melonInPlace = part(frame, "PlacedMelon", at({0, bench, 0}, 90), art::item::melon()).switchOff();
 
     const Object block = addZone(frame.addChild("GuillotineBlock", at({0, bench, 0})), {0, 0.25f, 0}, {1, 0.5f, 0.6f});
     block.add<AudioSource>();
@@ -47,7 +47,7 @@ Object buildGuillotine(const House& house, game::pickUp& hand) {
     chop.melon = hand.melonInPlace;
     chop.deladMelon = block.addChild("SplitMelon").switchOff();
     for (const float side : {-1.0f, 1.0f})
-        part(chop.deladMelon, "MelonHalf", art::item::melonHalf(), at({0.42f * side, 0, 0.36f}, 90 - 35 * side));
+        part(chop.deladMelon, "MelonHalf", at({0.42f * side, 0, 0.36f}, 90 - 35 * side), art::item::melonHalf());
     chop.keyShow = block.addChild("InMelon", at({0, 0.01f, 0.85f})).switchOff();
     chop.spak = lever;
     chop.Morvid = house.cast.morvid;

@@ -32,9 +32,9 @@ Pose heldPose(const ItemLook& look) {
 }
 
 void buildCrossbow(const House& house, pickUp& hand) {
-    hand.Armborstladdad = part(hand.armborst, "Drawn", art::item::crossbow(true));
-    hand.ArmborstOladdad = part(hand.armborst, "Slack", art::item::crossbow(false));
-    hand.arrowArmborst = part(hand.armborst, "HeldDart", art::item::dart(), at({0.3f, 0.18f, 0}));
+    hand.Armborstladdad = part(hand.armborst, "Drawn", {}, art::item::crossbow(true));
+    hand.ArmborstOladdad = part(hand.armborst, "Slack", {}, art::item::crossbow(false));
+    hand.arrowArmborst = part(hand.armborst, "HeldDart", at({0.3f, 0.18f, 0}), art::item::dart());
     hand.arrowButton = house.hud.crossbowButton;
     hand.shootArrowRay = house.player.ray.addChild("ShootArrowRay").switchOff();
     hand.newArrow = house.items.loose(Item::dart);
@@ -54,9 +54,9 @@ void buildCrossbow(const House& house, pickUp& hand) {
 }
 
 Object buildHeldGun(Object holder) {
-    const Object gun = part(holder, "Gun", art::item::heldStock(), at({0, 0.1f, 0}));
-    const Object barrels = part(gun, "Barrels", art::item::heldBarrels());
-    const Object shell = part(barrels, "HeldShell", art::item::shell(), at({0.02f, 0.032f, 0.04f}));
+    const Object gun = part(holder, "Gun", at({0, 0.1f, 0}), art::item::heldStock());
+    const Object barrels = part(gun, "Barrels", {}, art::item::heldBarrels());
+    const Object shell = part(barrels, "HeldShell", at({0.02f, 0.032f, 0.04f}), art::item::shell());
     shell.setLocalScale(Vec3(0.45f));
     barrels.addChild("Flash", at({1.1f, 0.07f, 0}))
         .switchOff()
@@ -73,7 +73,7 @@ Object buildHeldGun(Object holder) {
 
     const Vec3 shut(0), broken{0, 0, -28};
     return animate(gun, {Clip("Load").turn("Barrels", {{0, broken}, {0.2f, broken}, {0.35f, shut}}),
-                         turnTo("OpenEmpty", broken, 0.3f, "Barrels"),
+                         Clip("OpenEmpty").turn("Barrels", {{0, Vec3(0)}, {0.3f, broken}}),
                          Clip("Shoot")
                              .move("", {{0, shut}, {0.05f, {-0.25f, 0.04f, 0}}, {0.45f, shut}})
                              .turn("", {{0, shut}, {0.07f, {0, 0, 14}}, {0.5f, shut}})

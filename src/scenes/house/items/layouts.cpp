@@ -79,8 +79,9 @@ void layConstants(const House& house) {
     const auto lay = [&](Item item, const Where& where) { layItem(house, item, where.parent, where.pose); };
     lay(shotgunPart1, plan::inTheCell);
     lay(shotgunPart2, house.car.inBoot);
-    lay(message, plan::behindTheSecretWall + Vec3(0.55f, 0, 0));
-    lay(shell, plan::behindTheSecretWall - Vec3(0.55f, 0, 0));
+    lay(message, plan::behindTheSecretWall + Vec3(0, 0.03f, 0));
+    lay(shell, plan::reliquaryAltar.top(-0.85f));
+    lay(shell, place::cryptTomb);
     lay(shell, plan::inTheNursery);
     lay(shell, plan::inTheTileChamber);
     lay(shell, house.car.inGloveBox);
@@ -96,7 +97,7 @@ void layPicturePieces(const House& house) {
     stock(house, items.pictureFrame, picturePiece2, place::crawlHole);
     stock(house, items.pictureFrame, picturePiece3, place::garageCorner);
     stock(house, items.picturePieceSpots[0], picturePiece4, place::oratoryFloor);
-    stock(house, items.picturePieceSpots[1], picturePiece4, place::cryptTomb);
+    stock(house, items.picturePieceSpots[1], picturePiece4, plan::eastTunnel.point(10, -3.4f));
     stock(house, items.picturePieceSpots[2], picturePiece4, place::secondBedroomCorner);
 }
 

@@ -37,19 +37,19 @@ void addDoor(const House& house, Object playhouse, game::pickUp& hand) {
 /// With both cogwheels on their pegs the works turn, and draw up the curtain of the little stage.
 Object addToyMachine(Object playhouse, game::pickUp& hand) {
     const float back = wall - art::puzzle::playhouseSize.z / 2;
-    const Object machine = fixture(playhouse, "ToyMachine", art::puzzle::toyMachine(), at({0, 0, back + 0.5f}));
+    const Object machine = fixture("ToyMachine", playhouse.pose() * at({0, 0, back + 0.5f}), art::puzzle::toyMachine());
     addSolid(machine, {-1.9f, 0, -0.5f}, {1.9f, 1.32f, 0.5f});
     addSolid(machine, {-0.4f, 1.32f, -0.5f}, {1.9f, 3.5f, 0.48f});
     addSolid(machine, {-1.9f, 2.3f, -0.5f}, {-0.4f, 3.5f, 0.48f});
     addSolid(machine, {-1.9f, 1.32f, -0.5f}, {-1.65f, 2.3f, 0.48f});
 
     const Object works = machine.addChild("ToyWorks");
-    addSolid(part(works, "Curtain", art::puzzle::toyHatch(), at({-1.025f, 1.83f, 0.53f})), {-0.66f, -0.51f, -0.05f},
+    addSolid(part(works, "Curtain", at({-1.025f, 1.83f, 0.53f}), art::puzzle::toyHatch()), {-0.66f, -0.51f, -0.05f},
              {0.66f, 0.51f, 0.05f});
-    part(works, "BigWheel", art::puzzle::bigCogwheel(), at({0.97f, 2.3f, 0.57f}));
+    part(works, "BigWheel", at({0.97f, 2.3f, 0.57f}), art::puzzle::bigCogwheel());
     makeTarget(works.addChild("CogwheelPlace"), "stortkugg", {0.75f, 2.3f, 0.58f}, {1.8f, 1.6f, 0.2f});
-    hand.kugg1inPlace = part(works, "LowerWheel", art::item::cogwheel(1), facingOut({0.22f, 1.85f, 0.51f})).switchOff();
-    hand.kugg2inPlace = part(works, "UpperWheel", art::item::cogwheel(2), facingOut({0.22f, 2.75f, 0.51f})).switchOff();
+    hand.kugg1inPlace = part(works, "LowerWheel", facingOut({0.22f, 1.85f, 0.51f}), art::item::cogwheel(1)).switchOff();
+    hand.kugg2inPlace = part(works, "UpperWheel", facingOut({0.22f, 2.75f, 0.51f}), art::item::cogwheel(2)).switchOff();
 
     constexpr float duration = 2.5f;
     const auto by = [](Vec3 change) { return std::vector<Key>{{0, Vec3(0)}, {duration, change}}; };
@@ -67,7 +67,7 @@ Object addToyMachine(Object playhouse, game::pickUp& hand) {
 }  // namespace
 
 Object buildPlayhouse(const House& house, game::pickUp& hand) {
-    const Object playhouse = fixture({}, "Playhouse", art::puzzle::playhouse(), plan::playhouse);
+    const Object playhouse = fixture("Playhouse", plan::playhouse, art::puzzle::playhouse());
     addLight({.position = plan::playhouse.point(0, 4.08f, -0.4f), .range = 9});
     addWalls(playhouse);
     addDoor(house, playhouse, hand);

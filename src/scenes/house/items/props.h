@@ -1,32 +1,16 @@
 #pragma once
 
-#include "engine/animation/animator.h"
-#include "engine/audio/audio_source.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/renderer.h"
+#include "scenes/house/mechanisms/kit.h"
 
-/// The small steps that every lock and puzzle is put together from.
+/// What locks and puzzles are put together from, beside the mechanisms' kit.
 namespace scenes::props {
 
 using namespace engine;
+using mechanisms::fixture, mechanisms::part, mechanisms::slide, mechanisms::swing;
 
 /// Nobody hides behind what is on this layer.
 inline constexpr int smallThingsLayer = 10;
-
-/// A part that moves or is switched.
-inline Object part(Object parent, std::string_view name, Mesh mesh, const Pose& pose = {}) {
-    const Object object = Object::create(name, parent, pose);
-    object.add<Renderer>(mesh);
-    return object;
-}
-
-/// A part that never changes.
-inline Object fixture(Object parent, std::string_view name, Mesh mesh, const Pose& pose = {}) {
-    const Object object = Object::create(name, parent, pose);
-    object.add<Renderer>(mesh, Mobility::fixed);
-    return object;
-}
 
 inline void addSolid(Object object, Vec3 corner, Vec3 opposite) {
     object.add<BoxCollider>(Bounds{glm::min(corner, opposite), glm::max(corner, opposite)});
@@ -47,14 +31,6 @@ inline Object animate(Object object, std::initializer_list<Clip> clips) {
     auto& animator = object.add<Animator>();
     for (const Clip& clip : clips) animator.addClip(clip);
     return object;
-}
-
-inline Clip turnTo(std::string name, Vec3 angles, float seconds, std::string target = {}) {
-    return Clip(std::move(name)).turn(std::move(target), {{0, Vec3(0)}, {seconds, angles}});
-}
-
-inline Clip slideBy(std::string name, Vec3 offset, float seconds, std::string target = {}) {
-    return Clip(std::move(name)).move(std::move(target), {{0, Vec3(0)}, {seconds, offset}});
 }
 
 /// Has the object play a loop for as long as it is switched on.

@@ -60,20 +60,20 @@ void addCranking(const House& house, Object well, Object crank, Object winch, Ob
 }  // namespace
 
 Object buildWell(const House& house, pickUp& hand) {
-    const Object well = fixture({}, "Well", art::puzzle::well(), plan::well);
+    const Object well = fixture("Well", plan::well, art::puzzle::well());
     addWalls(well);
     makeTarget(well.addChild("CrankPlace"), "brunn", {0.35f, windlassHeight, 0}, {3.2f, 0.9f, 0.9f});
-    const Object winch = part(well, "Windlass", windlass(), at({0, windlassHeight, 0}, 90));
-    const Object crank = part(well, "FittedCrank", fittedCrank(), at({1.8f, windlassHeight, 0}, 90)).switchOff();
+    const Object winch = part(well, "Windlass", at({0, windlassHeight, 0}, 90), windlass());
+    const Object crank = part(well, "FittedCrank", at({1.8f, windlassHeight, 0}, 90), fittedCrank()).switchOff();
     // Round, so that the view stays on it as it turns.
     crank.setTag("brunnsvev").setLayer(smallThingsLayer).add<SphereCollider>(Vec3(0, 0, 0.1f), 0.65f);
     ignoreCollisions(*crank.get<Collider>(), *house.player.body.get<Collider>());
 
     // The crank moves the hoist backwards, so it faces down.
     const Object hoist = well.addChild("Hoist", at({0, bucketDown, 0}, Vec3(90, 0, 0)));
-    const Object pail = part(hoist, "Bucket", bucket(), at(Vec3(0), Vec3(-90, 0, 0)));
+    const Object pail = part(hoist, "Bucket", at(Vec3(0), Vec3(-90, 0, 0)), bucket());
     addZone(pail.setTag("stoprope"), Vec3(0), Vec3(0.2f));
-    part(well, "WellRope", wellRope(), at({0, windlassHeight, 0})).add<TautRope>().bucket = pail;
+    part(well, "WellRope", at({0, windlassHeight, 0}), wellRope()).add<TautRope>().bucket = pail;
 
     addCranking(house, well, crank, winch, hoist);
     hand.brunnsvevInPlace = crank;
@@ -82,11 +82,11 @@ Object buildWell(const House& house, pickUp& hand) {
 }
 
 void buildWaterButt() {
-    const Object butt = fixture({}, "WaterButt", waterButt(), plan::waterButt);
+    const Object butt = fixture("WaterButt", plan::waterButt, waterButt());
     addSolid(butt, {-0.68f, 0, -0.8f}, {0.68f, 1.6f, 0.68f});
     auto& water = butt.add<WaterMovement>();
-    water.waterSurface = part(butt, "Water", buttWater());
-    water.pipeWater = part(butt, "RunningWater", runningWater());
+    water.waterSurface = part(butt, "Water", {}, buttWater());
+    water.pipeWater = part(butt, "RunningWater", {}, runningWater());
     addLoop(water.pipeWater, art::sounds::waterTrickles(), 0.35f, 14);
 }
 

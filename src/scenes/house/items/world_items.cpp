@@ -96,7 +96,7 @@ Object layItem(const House& house, Item item, Object place, const Pose& pose) {
 Template flyingDart(const House& house) {
     const auto build = [spent = house.items.loose(Item::dart), player = house.player.body,
                         marker = house.cast.noiseMarker](Object root) {
-        part(root, "Model", art::item::dart(), at({0, -0.06f, 0}, -90));
+        part(root, "Model", at({0, -0.06f, 0}, -90), art::item::dart());
         makeTarget(root, kindOf(Item::dart).tag, Vec3(0), {0.26f, 0.16f, 0.76f});
         letThrough(root, player);
         root.add<RigidBody>(0.2f).setDamping(0, 0.6f);
