@@ -25,7 +25,7 @@ void keepMorvidOut(bool out) {
     Object morvid = findNamed("MorvidParent");
     const bool isOut = morvid.position() == exile;
     if (!morvid || (!out && !isOut)) return;
-    if (out != isOut) morvid.setPosition(out ? exile : named("MorvidStartPos").position());
+    if (out != isOut) morvid.moveTo(out ? at(exile) : named("MorvidStartPos").pose());
     Ref<game::EnemyAIMorvid>(morvid)->setEnabled(!out);
     Ref<NavAgent>(morvid)->setEnabled(!out);
 }

@@ -54,7 +54,7 @@ void buildNursery(House& house) {
     addApparition(cast.ombrelise);
 
     // Things are dropped at the player's feet, so the floor before the cradle counts too.
-    cast.teddyPlace.placeIn({}, plan::teddyPlace).add<BoxCollider>(Vec3(0, 1.2f, 0.5f), Vec3(2.4f, 2.4f, 2.3f)).setTrigger();
+    cast.teddyPlace.placeIn({}, plan::teddyPlace).add<BoxCollider>(Vec3(0, 1.2f, 1), Vec3(3, 2.4f, 3.3f)).setTrigger();
     auto& place = cast.teddyPlace.add<teddyInVagga>();
     place.morvid = cast.morvid;
     place.MorvidStartPos = Object::create("MorvidHome", {}, plan::morvidStart);

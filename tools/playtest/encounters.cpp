@@ -1,0 +1,61 @@
+#include "playtest/encounters.h"
+
+#include "game/enemies/noise_marker.h"
+#include "game/interaction/item_table.h"
+#include "playtest/body.h"
+
+namespace playtest {
+namespace {
+
+std::string_view triggerOf(Item weapon) { return weapon == Item::crossbow ? "ShootArrowButton" : "ShootGunButton"; }
+
+void assembleShotgun() {
+    for (const Item part : {Item::shotgunPart2, Item::shotgunPart3, Item::shotgunPart1}) {
+        fetch(part);
+        walkTo(scenes::plan::shotgunTable.inFront(0.9f));
+    }
+}
+
+}  // namespace
+
+const game::EnemyAIMorvid& her() { return *named("MorvidParent").get<game::EnemyAIMorvid>(); }
+
+void letHerIn() {
+    options().enemy = true;
+    frames();
+}
+
+void keepHerOut() {
+    options().enemy = false;
+    frames();
+}
+
+void makeNoiseByDropping() {
+    const Object before = findNamed(game::marker::newest);
+    drop();
+    waitUntil([&] { return findNamed(game::marker::newest) != before; }, 3, "it lands with a noise");
+    wait(1);
+}
+
+void sleepItOff() {
+    const int today = day();
+    waitUntil([&] { return day() == today + 1; }, 15, "the next day");
+    waitForControl();
+}
+
+void arm(Item weapon) {
+    Step step(fmt::format("arm with {}", game::kindOf(weapon).tag));
+    if (weapon == Item::shotgun && heldItem() != weapon && !findTagged("shotgun")) assembleShotgun();
+    fetch(weapon);
+    if (!isShown(triggerOf(weapon))) fetch(weapon == Item::crossbow ? Item::dart : Item::shell);
+    expect(isShown(triggerOf(weapon)), "it is loaded");
+}
+
+void track(const std::function<Vec3()>& point, const Condition& until, float seconds, std::string_view what) {
+    LookThumb thumb;
+    waitUntil([&] { return thumb.turnTowards(point() - eye().position()) < 3 && until(); }, seconds, what);
+}
+
+void fire() { press(triggerOf(heldItem().value_or(Item::shotgun))); }
+
+}  // namespace playtest

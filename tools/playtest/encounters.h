@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/enemies/morvid.h"
+#include "playtest/playtest.h"
+#include "scenes/house/plan.h"
+
+/// Steps for routes that meet the house's inhabitants on purpose. Such a route keeps Morvid out while it gathers what
+/// it needs, and lets her in for the meeting.
+namespace playtest {
+
+const game::EnemyAIMorvid& her();
+void letHerIn();
+void keepHerOut();
+
+/// Drops what is in the hand, and waits until its noise has left her a marker.
+void makeNoiseByDropping();
+/// Waits through the capture that is under way, to the next morning.
+void sleepItOff();
+
+/// Fetches the crossbow, or puts the shotgun together, and loads it.
+void arm(Item weapon);
+/// Keeps the view on a moving point until the condition holds.
+void track(const std::function<Vec3()>& point, const Condition& until, float seconds, std::string_view what);
+/// Fires the weapon in the hand.
+void fire();
+
+}  // namespace playtest

@@ -1,0 +1,44 @@
+#include "game/flow/game_over.h"
+#include "playtest/encounters.h"
+
+namespace playtest {
+namespace {
+
+namespace plan = scenes::plan;
+
+void makeANoiseAndWait() {
+    Step step(fmt::format("day {}", day()));
+    walkTo(plan::creakingBoards[0].position);
+    expect(her().morvidHearObject, "she hears the board creak");
+    lookAt(plan::landing.point(-2, 11, 2.2f));
+
+    waitUntil([] { return her().morvidIsFollow; }, 90, "she comes through the doors and sees the player");
+    shot("seen");
+    waitUntil([] { return her().playerGetCaught; }, 10, "she catches the player");
+    for (const char* moment : {"wind-up", "blow", "gloat"}) {
+        wait(0.32f);
+        shot(moment);
+    }
+}
+
+/// Returns whether it was the game over in the cellar, rather than the one under the guillotine.
+bool loseAGame() {
+    startGame();
+    for (makeANoiseAndWait(); day() < 5; makeANoiseAndWait()) sleepItOff();
+
+    const auto gameOver = findComponent<game::playerDead>();
+    waitUntil([&] { return gameOver->cam1.isActive() || gameOver->endScene2.isActive(); }, 20, "a game over");
+    const bool inTheCellar = gameOver->cam1.isActive();
+    waitForMenu();
+    return inTheCellar;
+}
+
+void caught() {
+    const bool first = loseAGame();
+    expect(loseAGame() != first, "the second game ends in the other scene");
+}
+
+const Route route{"caught", caught};
+
+}  // namespace
+}  // namespace playtest

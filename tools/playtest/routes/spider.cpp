@@ -1,0 +1,90 @@
+#include "game/enemies/spider.h"
+
+#include "playtest/encounters.h"
+
+namespace playtest {
+namespace {
+
+namespace plan = scenes::plan;
+
+/// As near to the nest as the spider allows, and a step nearer than that.
+constexpr Vec3 outOfRange = plan::spiderLoft.point(-10.8f, 20.5f), inRange = plan::spiderLoft.point(-13, 17.5f);
+constexpr Vec3 outside = plan::spiderLoftDoor.point(0, 0, -3);
+
+const game::spiderControll& spider() { return *named("Spider").get<game::spiderControll>(); }
+Vec3 spiderBody() { return spider().object().position() + axis::up * 0.6f; }
+
+void stirItUp() {
+    walkTo(inRange + Vec3(2, 0, -1.5f), 0.5f);
+    walkStraightTo(inRange, [] { return spider().huntPlayer; });
+}
+
+void getBitten() {
+    Step step("bitten");
+    stirItUp();
+    track(spiderBody, [] { return glm::distance(spiderBody(), feet()) < 4; }, 5, "it comes running");
+    shot("spider runs");
+    waitUntil([] { return spider().SpiderBitePlayer; }, 3, "it bites");
+    wait(1.3f);
+    shot("bite");
+    sleepItOff();
+    expect(spider().spiderInNest && !spider().SpiderBitePlayer, "it is back in its nest");
+}
+
+void lureItAndLeave() {
+    Step step("lured");
+    useOn(Item::meat, "platevind");
+    waitUntil([] { return spider().spiderStartEat; }, 5, "it eats");
+    shot("spider eats");
+    walkTo(plan::spiderLoftPrize, 2.5f);
+    walkTo(outside, 0.6f);
+    waitUntil([] { return spider().spiderInNest; }, 20, "it goes home after its meal");
+    expect(!spider().meatOnPlate.isOn(), "the meat is eaten");
+}
+
+void shutItIn() {
+    Step step("shut in");
+    arm(Item::crossbow);
+    walkTo(outOfRange);
+    lookAt(plan::spiderHatchButton.center() + axis::up * 0.2f);
+    fire();
+    waitUntil([] { return !spider().object().isOn(); }, 2, "the hatch drops");
+    walkTo(plan::spiderHatch.inFront(2));
+    wait(3);
+    expect(hasControl() && day() == 2, "the loft is safe");
+}
+
+void shootIt() {
+    Step step("shot");
+    arm(Item::shotgun);
+    walkTo(outOfRange);
+    lookAt(spiderBody());
+    shot("spider in its nest");
+    stirItUp();
+    track(spiderBody, [] { return glm::distance(spiderBody(), feet()) < 6; }, 5, "it comes running");
+    fire();
+    waitUntil([] { return spider().spiderDead; }, 1, "it dies");
+    wait(2);
+    shot("dead spider");
+    letHerIn();
+    waitUntil([] { return her().morvidIsFollow; }, 1, "she comes to avenge it");
+    waitUntil([] { return !spider().object().isOn(); }, 7, "it is gone");
+}
+
+void spiderLoft() {
+    options().enemy = false;
+    startGame();
+    getBitten();
+    lureItAndLeave();
+    shutItIn();
+
+    relaunch();
+    startGame();
+    solve("loft door");
+    shootIt();
+}
+
+const Route route{"spider", spiderLoft};
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,102 @@
+#include "game/enemies/bear_trap.h"
+#include "playtest/encounters.h"
+
+namespace playtest {
+namespace {
+
+namespace plan = scenes::plan;
+
+/// A search that comes to nothing makes her set one.
+Ref<game::BearTrap> haveHerSetATrap() {
+    Step step("have her set a trap");
+    fetch(Item::wrench);
+    walkTo(plan::bedroom.point(-9.5f, 8), 0.6f);
+    makeNoiseByDropping();
+    walkTo(plan::bed1.inFront(1.2f));
+    press("BedButton1");
+    letHerIn();
+    waitUntil([] { return bool(findTagged("beartrap")); }, 120, "she drops a trap");
+    wait(3);
+    keepHerOut();
+    press("BedButton1");
+    waitForControl(1);
+    return findTagged("beartrap");
+}
+
+void stepIn(const Ref<game::BearTrap>& trap) {
+    walkTo(trap.position(), 2.6f);
+    lookAt(trap.position());
+    shot("set trap");
+    walkStraightTo(trap.position(), [&] { return trap->playerStuck; });
+    expect(!hasControl() && !isShown("PlayerHukarSigButton") && her().morvidHearObject, "held, and she has heard");
+}
+
+void useEveryControl() {
+    walkTo(plan::bed1.inFront(3.5f), 0.6f);
+    setCrouched(true);
+    setCrouched(false);
+    walkTo(plan::bed1.inFront(1.2f));
+    press("BedButton1");
+    waitUntil([] { return her().playerHidingUnderBed; }, 1, "the player hides");
+    press("BedButton1");
+    waitForControl(1);
+    press("OptionButton");
+    press("Resume");
+    waitForControl(1);
+    fetch(Item::wrench);
+    expect(!isShown("TrapButton"), "the trap's button is gone");
+}
+
+void getFree() {
+    Step step("get free");
+    const auto trap = haveHerSetATrap();
+    stepIn(trap);
+    lookAt(trap.position());
+    shot("trapped");
+    hold("TrapButton", 3, [&] { return !trap; });
+    expect(!trap, "the trap is opened");
+    waitForControl(1);
+    useEveryControl();
+}
+
+void getCaught() {
+    Step step("be caught in a trap");
+    const auto trap = haveHerSetATrap();
+    stepIn(trap);
+    lookAt(trap.position());
+    letHerIn();
+    waitUntil([] { return her().playerGetCaught; }, 90, "she comes for the player");
+    sleepItOff();
+    keepHerOut();
+    expect(!trap, "the trap has been cleared away");
+    useEveryControl();
+}
+
+void springWithAnItem() {
+    Step step("spring a trap with an item");
+    const auto trap = haveHerSetATrap();
+    fetch(Item::wrench);
+    walkTo(trap.position(), 2.6f);
+    walkStraightTo(trap.position(), [&] { return glm::distance(feet(), trap.position()) < 1.3f; });
+    lookAt(trap.position());
+    drop();
+    waitUntil([&] { return trap->beartrapOn; }, 3, "it snaps");
+    wait(0.5f);
+    shot("sprung trap");
+    walkStraightTo(trap.position(), [&] { return glm::distance(feet(), trap.position()) < 0.6f; });
+    expect(hasControl(), "a sprung trap holds nobody");
+    waitUntil([&] { return !trap; }, 21, "it is gone");
+}
+
+void traps() {
+    options().enemy = false;
+    startGame();
+    getFree();
+    getCaught();
+    springWithAnItem();
+}
+
+const Route route{"traps", traps};
+
+}  // namespace
+}  // namespace playtest
