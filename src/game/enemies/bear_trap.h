@@ -39,4 +39,15 @@ private:
     void holdPlayer();
 };
 
+/// The floor round a trap. Things are dropped at the player's own feet, so to spring a trap with one from outside its
+/// jaws, what lands here must count as having fallen in.
+class TrapSurround : public Behaviour {
+public:
+    Wire<BearTrap> trap;
+
+    void onTriggerEnter(const Contact& other) override {
+        if (!other.hasTag("Player") && !other.hasTag("golv")) trap->onTriggerEnter(other);
+    }
+};
+
 }  // namespace game

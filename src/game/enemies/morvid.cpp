@@ -39,8 +39,9 @@ void EnemyAIMorvid::onStart() {
     drawNumber();
     target = drawnWaypoint();
     navComponent = object();
-    player = findNamed("Player");
-    playerPos = findNamed("Main Camera");
+    // Not by name: a player who is hiding is switched off, and would not be found.
+    player = Player;
+    playerPos = Player.descendant("Main Camera");
     navComponent->speed = patrolSpeed;
 
     for (const ChasePace& pace : chasePaces) {

@@ -8,6 +8,8 @@ namespace plan = scenes::plan;
 
 void makeANoiseAndWait() {
     Step step(fmt::format("day {}", day()));
+    waitUntil([] { return !her().morvidIsFollow && !her().MorvidSearching; }, 20,
+              "she has forgotten yesterday's chase");
     walkTo(plan::creakingBoards[0].position);
     expect(her().morvidHearObject, "she hears the board creak");
     lookAt(plan::landing.point(-2, 11, 2.2f));

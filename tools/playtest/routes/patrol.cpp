@@ -1,5 +1,5 @@
-#include "playtest/session.h"
 #include "playtest/encounters.h"
+#include "playtest/session.h"
 
 namespace playtest {
 namespace {
@@ -12,6 +12,7 @@ void patrol() {
     press("BedButton1");
 
     const auto& mind = her();
+    waitUntil([&] { return bool(mind.target); }, 10, "she sets out");
     const Object morvid = mind.object();
     std::vector<Object> unvisited(mind.nav.begin(), mind.nav.end());
     Vec3 lastPlace = morvid.position();

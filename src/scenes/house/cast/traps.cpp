@@ -27,7 +27,8 @@ void addCameraAndLamp(const Cast& cast) {
     cast.brokenCellCamera.placeIn({}, plan::cellCamera.onWall()).switchOff();
     cast.brokenCellCamera.add<Renderer>(art::watchCamera(towardsCage, true));
 
-    Object::create("AlarmLampFitting", {}, plan::alarmLamp.onWall()).add<Renderer>(art::alarmLampFitting(), Mobility::fixed);
+    Object::create("AlarmLampFitting", {}, plan::alarmLamp.onWall())
+        .add<Renderer>(art::alarmLampFitting(), Mobility::fixed);
     cast.alarmLamp.placeIn({}, plan::alarmLamp.onWall()).add<Renderer>(art::alarmLampBulb());
     cast.alarmLamp.add<AudioSource>();
     auto& lamp = cast.alarmLamp.add<camLampBlink>();
@@ -52,6 +53,10 @@ Template bearTrapTemplate(const House& house) {
                 trap.spawnObject = marker;
                 trap.ObjectLjud = art::sounds::trapSnaps();
                 trap.BeartrapOnFloor = art::sounds::heavyMetalFalls();
+
+                const Object surround = root.addChild("TrapSurround");
+                surround.add<BoxCollider>(Vec3(0, 0.15f, 0), Vec3(2.2f, 0.3f, 2.2f)).setTrigger();
+                surround.add<TrapSurround>().trap = trap;
             }};
 }
 
@@ -80,7 +85,9 @@ void buildCell(House& house) {
     addCameraAndLamp(cast);
 
     const Object noises = Object::create("AlarmNoises");
-    const auto noise = [&] { return cast.fallingNoise.place(noises, at(cell.point(12.5f, plan::cageZ + 0.6f, 0.5f))).switchOff(); };
+    const auto noise = [&] {
+        return cast.fallingNoise.place(noises, at(cell.point(12.5f, plan::cageZ + 0.6f, 0.5f))).switchOff();
+    };
 
     // It starts far enough in for the door to close behind the player.
     makeVolume(cast.cellCameraView, {cell.inside().min, cell.point(cell.eastX(), plan::cageZ - 3, 4)});
@@ -98,7 +105,8 @@ void buildCell(House& house) {
     camera.cameraAlarm = cast.alarmLamp;
     camera.prisonDoor = house.mechanisms.cageDoor;
 
-    makeVolume(cast.cellFront, {cell.point(cell.westX(), plan::cageZ + 1), cell.point(cell.eastX(), plan::cageZ + 3, 4)});
+    makeVolume(cast.cellFront,
+               {cell.point(cell.westX(), plan::cageZ + 1), cell.point(cell.eastX(), plan::cageZ + 3, 4)});
     auto& front = cast.cellFront.switchOff().add<morvidClosePrisondoor>();
     front.morvid = cast.morvid;
     front.noiceObjects = noises;
