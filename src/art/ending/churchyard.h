@@ -8,8 +8,8 @@ namespace art {
 inline const Vec2 frontWindowSize{1.9f, 3};
 inline constexpr float doorstepHeight = 0.6f;
 
-/// The parsonage's front and roof, with a hole for the door. Windows are put on afterwards.
-Mesh houseFront();
+/// The parsonage's front and roof. Windows and porch are put on afterwards.
+Mesh houseFront(bool withDoorway);
 /// With the door standing open on the lit hall.
 Mesh frontPorch();
 /// It runs from the origin along z, through open fields.

@@ -36,8 +36,7 @@ void hangLantern(Vec3 hook) {
 }
 
 void buildGrounds() {
-    addHouseFront(Object::create("House"), Mobility::fixed);
-    place(art::frontPorch());
+    addHouseFront(Object::create("House"), Mobility::fixed, true);
     place(art::frontLawn());
     place(art::fullMoon(), at({-17.5f, 18, -6}));
     place(art::gateAndRailings(), at({0, 0, gateZ}));
@@ -127,10 +126,11 @@ void stageTeddyEnding(startEndScene& end, const Ref<playEndMusic>& theme) {
 
 }  // namespace
 
-void addHouseFront(Object root, Mobility mobility) {
-    root.add<Renderer>(art::houseFront(), mobility);
+void addHouseFront(Object root, Mobility mobility, bool withDoor) {
+    root.add<Renderer>(art::houseFront(withDoor), mobility);
+    if (withDoor) root.addChild("Porch").add<Renderer>(art::frontPorch(), mobility);
     for (int column : {-2, -1, 0, 1, 2}) {
-        for (int storey = column == 0 ? 1 : 0; storey < 2; ++storey) {
+        for (int storey = column == 0 && withDoor ? 1 : 0; storey < 2; ++storey) {
             const bool lit = (column + storey * 2 + 3) % 3 == 0;
             root.addChild("Window", at({4.9f * float(column), 3.4f + 5.6f * float(storey), 0.3f}))
                 .add<Renderer>(art::sash(art::frontWindowSize, art::roomView(lit)), mobility);

@@ -155,8 +155,8 @@ void hideFromHer() {
     startGame();
     surviveUnseen();
 
-    constexpr plan::Spot coatStand = plan::furnishing::Galge;
-    knockOver(coatStand, coatStand.inFront(1.5f));
+    constexpr plan::Spot picture = plan::furnishing::TavlaSR1;
+    knockOver(picture, picture.inFront(1.5f));
     hideInPlainSight(bed1);
 
     // She may meet the player on the long way down, which only costs a day.

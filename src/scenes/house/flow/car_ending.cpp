@@ -15,8 +15,8 @@ Vec3 inLane(float x, float y, float z) { return plan::brickWall.position + Vec3(
 /// What only this scene looks at: the outside of the house, and the road beyond the lane.
 Object addBackdrop() {
     const Object backdrop = Object::create("LaneBackdrop").switchOff();
-    addHouseFront(backdrop.addChild("HouseFront", {.position = inLane(2.5f, 0.2f, -1), .scale = Vec3(1.4f)}),
-                  Mobility::moving);
+    const Pose aboveTheGarage{.position = inLane(2, 5, -1), .scale = {1.4f, 1.15f, 1}};
+    addHouseFront(backdrop.addChild("HouseFront", aboveTheGarage), Mobility::moving, false);
     const Vec3 laneEnd = plan::laneGateway.position;
     backdrop.addChild("Road", at(laneEnd)).add<Renderer>(art::countryRoad());
     for (int tree = 0; tree < 6; ++tree) {
@@ -28,11 +28,11 @@ Object addBackdrop() {
 
 /// From the verge: the car bursts out, tears past and is gone. `afterwards` says where the view goes from there.
 void stageEscape(const House& house, Object view, std::string_view text, const std::vector<Framing>& afterwards) {
-    const Vec3 verge = inLane(-4.2f, 1.5f, 13);
+    const Vec3 verge = inLane(-5.2f, 1.5f, 13);
     std::vector<Framing> framings{{0, verge, inLane(0, 2, -2)},
-                                  {0.9f, verge, inLane(0, 1.8f, 3)},
-                                  {2.1f, verge, inLane(0, 1.6f, 13)},
-                                  {3.4f, verge, inLane(0, 1.8f, 26)}};
+                                  {1.2f, verge, inLane(0, 2, 3)},
+                                  {2.65f, verge, inLane(0, 1.6f, 13)},
+                                  {3.9f, verge, inLane(0, 1.8f, 26)}};
     framings.insert(framings.end(), afterwards.begin(), afterwards.end());
     addShot("EscapeShot", framings).placeIn(view.switchOff()).switchOn();
     addAction(view, 0, [dot = house.hud.crosshairDot] { dot.switchOff(); });
@@ -56,10 +56,10 @@ void buildCarEnding(House& house) {
     for (Object either : {view, house.flow.escapeViewInPractice})
         addAction(either, 0, [backdrop] { backdrop.switchOn(); });
     stageEscape(house, view, escapedWords,
-                {{4.4f, inLane(-4.2f, 1.5f, 13), inLane(0, 1.8f, 28)},
-                 {5.4f, inLane(-3.6f, 1.6f, 12.5f), inLane(4, 2, 12)},
-                 {6.6f, inLane(-2.6f, 1.7f, 11.5f), inLane(0, 2.2f, 0)},
-                 {13, inLane(-1, 2, 8.5f), inLane(0, 2.4f, 2)}});
+                {{5.2f, inLane(-3.6f, 1.5f, 13), inLane(0, 1.8f, 36)},
+                 {6.1f, inLane(-3, 1.6f, 12.5f), inLane(4, 2.6f, 12)},
+                 {7.2f, inLane(-2.4f, 1.7f, 11.5f), inLane(0, 3.6f, 0)},
+                 {13, inLane(-1, 2, 8), inLane(0, 2.6f, 2)}});
     const Object morvid = addWalkingMorvid(view, inLane(0, 0, -4), inLane(0, 0, 3), 0.5f).switchOff();
     addAction(view, 3.5f, [morvid] { morvid.switchOn(); });
 

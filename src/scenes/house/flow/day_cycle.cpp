@@ -60,7 +60,7 @@ void addTexts(const Hud& hud, startNewDay& cycle) {
     cycle.playerGetExtraDay.add<MorvidGoneText>().text = Object(cycle.playerGetExtraDay);
 
     // These two fill the dark before the first day's text.
-    const Object prologue = addTitle(hud.dayTexts, "I only came in to get out of the rain.").switchOn();
+    const Object prologue = addTitle(hud.dayTexts, "I only came in to get out of the cold.").switchOn();
     prologue.get<ScreenPicture>()->style.size = 0.065f;
     cycle.MorvidMessage = addClosingWords(hud.root, "Practice\nMorvid is away at a funeral");
     for (Object text : {prologue, Object(cycle.MorvidMessage)}) {

@@ -57,7 +57,7 @@ void stageTheCoffin(playerDead& dead) {
     addAction(dead.cam2, 4.4f, [laugh = addCue("Laugh", art::sounds::morvidLaughs())] { laugh.switchOn(); });
 
     const Object figure = addCue("MorvidOverPlayer", art::sounds::scareSting());
-    figure.moveTo(at(in(-0.8f, 0, 2.85f), 192));
+    figure.moveTo(at(in(-0.8f, 0, 2.65f), 192));
     art::addMorvid(figure);
     addAction(figure, 0, [animator = Ref<Animator>(figure)] { animator->play("MorvidEnd"); });
     dead.morvidOverPlayerAnim = dead.morvidOverPlayer = figure;
@@ -73,13 +73,13 @@ Mesh pullCord() {
 /// The player lies face up under the blade, and watches her come.
 void stageTheGuillotine(const House& house, playerDead& dead) {
     const auto by = [](float x, float y, float z) { return plan::guillotine.point(x, y, z); };
-    const Vec3 eye = by(0, 1.5f, 0.8f), blade = by(0, 4, -0.3f), face = by(0.8f, 2.9f, 1.8f);
+    const Vec3 eye = by(0, 1.5f, 0.8f), blade = by(0, 4, -0.3f), face = by(0.65f, 2.9f, 1.8f);
     // The blade lands at 12.6 s, and the view rolls off the bench.
     dead.endScene2 = addShot("GuillotineScene",
                              {{0, eye, blade, 6},
                               {2.8f, eye, blade},
-                              {4.8f, eye, by(4, 2.4f, 8), 12},
-                              {7.4f, eye, by(2.2f, 2.8f, 4.6f), 9},
+                              {4.8f, eye, by(2.2f, 2.4f, 8), 12},
+                              {7.4f, eye, by(1.4f, 2.8f, 4.6f), 9},
                               {9.6f, eye, face, 5},
                               {11.9f, eye, face},
                               {12.3f, eye, blade},
@@ -88,7 +88,7 @@ void stageTheGuillotine(const House& house, playerDead& dead) {
                              70);
     const Object set = Object::create("GuillotineSet").switchOff();
     addAction(dead.endScene2, 0, [set] { set.switchOn(); });
-    dead.morvidAnimHolder = addWalkingMorvid(set, by(3.9f, 0, 8.2f), by(1.35f, 0, 3), 4.8f).descendant("Figure");
+    dead.morvidAnimHolder = addWalkingMorvid(set, by(2.2f, 0, 8.3f), by(0.9f, 0, 3), 4.8f).descendant("Figure");
     const Object cord = set.addChild("PullCord", at(by(1.2f, 3.1f, 1.65f)));
     cord.add<Renderer>(pullCord());
     cord.add<Animator>().addAutoClip(Clip("Pull").move("", {{12.1f, Vec3(0)}, {12.45f, {0, -0.9f, 0}}}));

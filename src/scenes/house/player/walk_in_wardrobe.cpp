@@ -32,7 +32,8 @@ Object addDoor(Object wardrobe, float side, std::string closeClip, std::string o
     const Object door =
         wardrobe.addChild("WardrobeDoor", at({side * (size.x / 2 - 0.17f), 0, size.z / 2 + 0.06f}, openYaw));
     door.add<Renderer>(art::slattedDoor(width, height));
-    const Vec3 center{width / 2, height / 2, 0}, leaf{std::abs(width), height, 0.16f};
+    const Vec3 center{width / 2, height / 2, 0},
+        leaf{std::abs(width) + 0.06f, height, 0.16f};  // No ray slips between the two.
     door.add<BoxCollider>(center, leaf);
     door.add<NavObstacle>(center, leaf);
 
