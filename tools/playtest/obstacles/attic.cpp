@@ -58,7 +58,8 @@ const Obstacle loftDoor{
 
 bool isSpiderOutOfTheWay() {
     auto spider = findComponent<game::spiderControll>();
-    return !spider || spider->spiderStartEat;
+    // The meal is short and there is only one: after it, there is nothing for it but to be quick.
+    return !spider || spider->spiderStartEat || (!findTagged("platevind") && !spider->foodTime);
 }
 void feedSpider() {
     useOn(Item::meat, "platevind");

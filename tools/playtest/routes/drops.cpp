@@ -21,7 +21,7 @@ void drops() {
     options().enemy = false;
     options().extraLocks = true;
     startGame();
-    for (const char* obstacle : {"hole", "fan", "spider", "melon", "well", "playhouse", "secret wall"}) solve(obstacle);
+    for (const char* obstacle : {"hole", "fan", "melon", "well", "playhouse", "secret wall"}) solve(obstacle);
 
     int dropped = 0;
     for (std::size_t i = 0; i < game::handItemCount; ++i) {

@@ -5,6 +5,7 @@
 #include "playtest/escapes.h"
 #include "playtest/obstacles/obstacles.h"
 #include "playtest/session.h"
+#include "playtest/walking.h"
 #include "playtest/watchdog.h"
 
 namespace playtest {
@@ -17,8 +18,11 @@ struct Refuge {
     plan::Spot spot;
     std::string_view button;
 };
-constexpr Refuge refuges[] = {{plan::bed1, "BedButton1"}, {plan::bed2, "BedButton2"}, {plan::bed3, "BedButton3"},
-                              {plan::houseCoffin, "CoffinButton"}, {plan::yardCoffin, "CoffinButtonBackyard"}};
+constexpr Refuge refuges[] = {{plan::bed1, "BedButton1"},
+                              {plan::bed2, "BedButton2"},
+                              {plan::bed3, "BedButton3"},
+                              {plan::houseCoffin, "CoffinButton"},
+                              {plan::yardCoffin, "CoffinButtonBackyard"}};
 
 /// Goes for the exit door with Morvid in the house: keeps away from her, runs and hides when she gives chase, and puts
 /// her down with the crossbow while there are darts.
@@ -56,9 +60,10 @@ private:
         if (!hasControl()) return wait(2);
         if (isArmed() && !morvid_->isKnockedOut() && morvid_->isRunning()) return shoot();
         if (isChased()) return runAndHide();
+        if (isTooNear()) return keepAway();
 
-        isAlarmed_ = [this] { return isChased(); };
-        if (!hasShot_ && !morvid_->isKnockedOut()) {
+        isAlarmed_ = [this] { return isChased() || isTooNear(); };
+        if (knockOuts_ == 0 && day() <= 2) {
             fetch(Item::crossbow);
             fetch(Item::dart);
         } else {
@@ -68,6 +73,10 @@ private:
 
     bool isArmed() const { return player().get<game::pickUp>()->haveArrow; }
     bool isChased() const { return morvid_->morvidIsFollow && !morvid_->isKnockedOut(); }
+    bool isTooNear() const {
+        return morvid_->isRunning() && !morvid_->isKnockedOut() && !morvid_->playerInHole &&
+               apart(feet(), morvid_.position()) < 8;
+    }
     static float apart(Vec3 a, Vec3 b) { return glm::length((a - b) * Vec3(1, 3, 1)); }
     Vec3 herChest() const { return morvid_.position() + axis::up * 2.4f; }
     bool hasClearShot() const {
@@ -77,8 +86,8 @@ private:
 
     void shoot() {
         Step step("shoot her");
-        if (!hasClearShot() && !isChased()) {
-            isAlarmed_ = [this] { return hasClearShot() || isChased(); };
+        if (!hasClearShot() && !isChased() && !isTooNear()) {
+            isAlarmed_ = [this] { return hasClearShot() || isChased() || isTooNear(); };
             walkTo(morvid_.position(), 5);
             return wait(1);
         }
@@ -86,8 +95,16 @@ private:
         if (!waitFor([&] { return thumb.turnTowards(herChest() - eye().position()) < 2 && hasClearShot(); }, 6)) return;
         press("ShootArrowButton");
         if (!waitFor([this] { return morvid_->isKnockedOut(); }, 0.6f)) return;
-        hasShot_ = true;
+
         ++knockOuts_;
+    }
+
+    void keepAway() {
+        Step step("keep away");
+        isAlarmed_ = [this] { return isChased(); };
+        const Vec3 her = morvid_.position();
+        walkToPlace(feet(), 30, [&](const FloorMap::Place& place) { return apart(place.feet, her) > 14; });
+        wait(3);
     }
 
     /// Makes for the refuge that it has the best lead to, and gets in only unseen.
@@ -114,7 +131,7 @@ private:
 
     Ref<game::EnemyAIMorvid> morvid_;
     Condition isAlarmed_;
-    bool hasShot_ = false;
+
     int knockOuts_ = 0, timesHidden_ = 0;
 };
 

@@ -13,11 +13,11 @@ namespace {
 using namespace game;
 using namespace props;
 
-/// Each stands a little further out than the one below, so that it falls past it.
+/// Each leans out far enough to topple and lie flat, and stands a little further out than the one below.
 void nailPlank(const House& house, Object plank, int row) {
     const float height = 0.55f + 0.95f * float(row), roll = row % 2 ? 4.0f : -3.0f;
-    plank.placeIn({}, plan::eavesGap.pose() * facingOut({0, height, 0.36f + 0.03f * float(row)}, roll) *
-                          at(Vec3(0), Vec3(-6, 0, 0)));
+    plank.placeIn({}, plan::eavesGap.pose() * facingOut({0, height, 0.41f + 0.03f * float(row)}, roll) *
+                          at(Vec3(0), Vec3(-16, 0, 0)));
     plank.add<Renderer>(art::item::plank());
     makeTarget(plank, "plankavind", {0, 0.06f, 0}, {art::item::plankLength, 0.12f, 0.66f});
     plank.add<RigidBody>(3.0f).setKinematic(true);
