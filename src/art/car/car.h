@@ -6,7 +6,7 @@
 namespace art::car {
 
 inline constexpr float halfLength = 3.7f, halfWidth = 1.5f, waist = 1.62f;
-inline const Vec3 driversEye{-0.58f, 2.22f, -0.4f};
+inline const Vec3 driversEye{-0.58f, 2.16f, -0.5f};
 
 // Where the separate pieces belong. A lid's origin is on its hinge.
 inline const Vec3 bonnetHinge{0, 1.6f, 1.25f}, bootHinge{0, 1.6f, -1.95f};

@@ -31,7 +31,9 @@ Color parson(Vec2 p) {
     draw(0x121216, toEllipse(p, {0.5f, 0}, {0.42f, 0.42f}));
     draw(0x8f8c84, toEllipse(p, {0.5f, 0.63f}, {0.19f, 0.17f}));
     draw(0xc9ad8c, toEllipse(p, {0.5f, 0.6f}, {0.145f, 0.18f}));
-    draw(0x7d5c48, std::min(toSegment(p, {0.45f, 0.5f}, {0.55f, 0.495f}), toSegment(p, {0.5f, 0.62f}, {0.515f, 0.555f})) - 0.005f);
+    draw(
+        0x7d5c48,
+        std::min(toSegment(p, {0.45f, 0.5f}, {0.55f, 0.495f}), toSegment(p, {0.5f, 0.62f}, {0.515f, 0.555f})) - 0.005f);
     for (float side : {-1.0f, 1.0f}) {
         draw(0xe4dfd0, toBox(p, {0.5f + side * 0.04f, 0.34f}, {0.03f, 0.075f}));
         draw(0xe4dfd0, toEllipse(p, {0.5f + side * 0.06f, 0.63f}, {0.032f, 0.014f}));
@@ -50,7 +52,9 @@ Mesh bookshelf(Vec3 size) {
         mesh.box({0, size.y - 0.08f, 0.02f}, {size.x, 0.16f, size.z - 0.04f}, 0.05f);
         Bounds shelf = hollow.inside;
         for (int row = 0; row < 5; ++row, shelf.min.y += 0.79f) {
-            if (row > 0) mesh.paint(paints::walnut()).boxBetween(shelf.min, {shelf.max.x, shelf.min.y - 0.07f, shelf.max.z - 0.02f});
+            if (row > 0)
+                mesh.paint(paints::walnut())
+                    .boxBetween(shelf.min, {shelf.max.x, shelf.min.y - 0.07f, shelf.max.z - 0.02f});
             addBooks(mesh, shelf, row);
         }
     });
@@ -77,7 +81,10 @@ Mesh saunaDial() {
     return makeMesh("sauna dial", [](MeshBuilder& mesh) {
         mesh.paint(paints::enamel(rgb(0x5f6a66))).box({0, 0, 0.08f}, {0.6f, 0.95f, 0.16f}, 0.04f);
         mesh.paint(paints::soot()).box({0, 0, 0.16f}, {0.1f, 0.5f, 0.02f});
-        mesh.paint(glowing(rgb(0xd9552c), 0.4f)).extrude({0, 0.28f, 0.16f}, {{-0.09f, 0.03f}, {0, 0}, {0.09f, 0.03f}, {0.02f, 0.16f}, {-0.03f, 0.08f}, {-0.06f, 0.11f}}, 0.02f);
+        mesh.paint(glowing(rgb(0xd9552c), 0.4f))
+            .extrude({0, 0.28f, 0.16f},
+                     {{-0.09f, 0.03f}, {0, 0}, {0.09f, 0.03f}, {0.02f, 0.16f}, {-0.03f, 0.08f}, {-0.06f, 0.11f}},
+                     0.02f);
         mesh.paint(glowing(rgb(0x6f9cc9), 0.3f)).cylinder({0, -0.35f, 0.15f}, {0, -0.35f, 0.17f}, 0.055f, 6);
         mesh.paint(paints::copper()).cylinder({0, 0.45f, 0.07f}, {0, 3.3f, 0.07f}, 0.045f, 6);
     });
@@ -111,15 +118,16 @@ Mesh hatchGrate(Vec2 size) {
         mesh.paint(paints::planks(rgb(0x6f6252))).box(Vec3(0), {size - 0.3f, 0.06f});
         mesh.paint(paints::iron()).ring({0, size.y / 2 + 0.08f, 0}, axis::forward, 0.1f, 0.025f, 8);
         for (float way : {-1.0f, 1.0f})
-            mesh.beam(Vec3((0.15f - size / 2.0f) * Vec2(way, 1), 0.04f), Vec3((size / 2.0f - 0.15f) * Vec2(way, 1), 0.04f),
-                      {0.03f + 0.01f * way, 0.1f});
+            mesh.beam(Vec3((0.15f - size / 2.0f) * Vec2(way, 1), 0.04f),
+                      Vec3((size / 2.0f - 0.15f) * Vec2(way, 1), 0.04f), {0.03f + 0.01f * way, 0.1f});
     });
 }
 
 Mesh hatchRails(Vec2 size) {
     return makeMesh(named("hatch rails", size), [&](MeshBuilder& mesh) {
         mesh.paint(paints::iron());
-        for (float side : {-1.0f, 1.0f}) mesh.box({side * (size.x / 2 + 0.04f), size.y, 0.16f}, {0.14f, 2 * size.y, 0.32f});
+        for (float side : {-1.0f, 1.0f})
+            mesh.box({side * (size.x / 2 + 0.04f), size.y, 0.16f}, {0.14f, 2 * size.y, 0.32f});
         mesh.cylinder({0, 2 * size.y + 0.12f, 0}, {0, 2 * size.y + 0.12f, 0.3f}, 0.04f, 6);
     });
 }
@@ -135,8 +143,14 @@ Mesh hatchTarget() {
 
 Mesh hingePin() {
     return makeMesh("hinge pin", [](MeshBuilder& mesh) {
-        mesh.paint(paints::brass()).cylinder({0, -0.22f, 0}, {0, 0.12f, 0}, 0.13f, 8);
-        mesh.ring({0, 0.24f, 0}, axis::right, 0.15f, 0.035f, 10).ring({0, 0.24f, 0}, axis::forward, 0.15f, 0.035f, 10);
+        mesh.paint(glowing(rgb(0xcfa650), 0.25f)).cone({0, -0.36f, 0}, {0, 0.26f, 0}, 0.05f, 0.07f, 6);
+        mesh.lathe({0, 0.2f, 0}, {{0.16f, 0}, {0.16f, 0.05f}, {0.06f, 0.09f}, {0.11f, 0.18f}, {0, 0.26f}}, 8);
+    });
+}
+
+Mesh hingeKnuckle() {
+    return makeMesh("hinge knuckle", [](MeshBuilder& mesh) {
+        for (float y : {-0.2f, 0.0f}) mesh.paint(paints::rust()).cylinder({0, y, 0}, {0, y + 0.18f, 0}, 0.15f, 8);
     });
 }
 

@@ -22,6 +22,7 @@ Mesh hatchRails(Vec2 size);
 Mesh hatchTarget();
 
 Mesh hingePin();
+Mesh hingeKnuckle();
 Hollow wallBoxHollow(Vec3 size);
 Mesh wallBox(Vec3 size);
 Mesh coverPlate(Vec2 size);

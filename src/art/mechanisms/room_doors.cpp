@@ -13,14 +13,19 @@ void onBothFaces(MeshBuilder& mesh, Build&& build) {
 void addBoards(MeshBuilder& mesh, const Paint& wood, float width, float top, int count) {
     const float pitch = width / float(count);
     for (int i = 0; i < count; ++i)
-        mesh.paint(wood.tinted(shade(wood.tint, 0.86f + 0.07f * float(i * 2 % 3))))
+        mesh.paint(wood.tinted(shade(wood.tint, 0.8f + 0.1f * float(i * 2 % 3))))
             .box({pitch * (float(i) + 0.5f), 0, 0}, {pitch, 2 * top, 0.1f}, 0.015f);
 }
 
 void addStrapHinge(MeshBuilder& mesh, float y, float z, float length) {
     mesh.extrude({0, y, z},
-                 {{0, -0.08f}, {length - 0.3f, -0.045f}, {length - 0.2f, -0.11f}, {length, 0},
-                  {length - 0.2f, 0.11f}, {length - 0.3f, 0.045f}, {0, 0.08f}},
+                 {{0, -0.08f},
+                  {length - 0.3f, -0.045f},
+                  {length - 0.2f, -0.11f},
+                  {length, 0},
+                  {length - 0.2f, 0.11f},
+                  {length - 0.3f, 0.045f},
+                  {0, 0.08f}},
                  0.03f);
 }
 
@@ -34,8 +39,9 @@ void addFrame(MeshBuilder& mesh, Vec3 center, Vec2 size, float width, float dept
 }
 
 void addKnob(MeshBuilder& mesh, Vec3 base, float radius) {
-    mesh.group({base, euler(90, 0, 0), Vec3(radius)},
-               [&] { mesh.lathe(Vec3(0), {{0.45f, 0}, {0.4f, 0.7f}, {1, 1.1f}, {0.85f, 1.7f}, {0, 1.95f}}, 8); });
+    mesh.group({base, euler(90, 0, 0), Vec3(radius)}, [&] {
+        mesh.lathe(Vec3(0), {{0.45f, 0}, {0.4f, 0.7f}, {1, 1.1f}, {0.85f, 1.7f}, {0, 1.95f}}, 8);
+    });
 }
 
 Mesh panelledDoor(const LeafShape& shape, const Paint& wood) {
@@ -48,8 +54,8 @@ Mesh panelledDoor(const LeafShape& shape, const Paint& wood) {
         mesh.paint(wood.tinted(shade(wood.tint, 0.92f)));
         for (float x : {stile + 0.08f, width / 2 + 0.19f})
             for (Vec2 span : {Vec2(stile - top, lockRail - 0.18f), Vec2(lockRail + 0.18f, top - stile)})
-                mesh.boxBetween({x, span.x + 0.08f, -0.055f},
-                                {x + width / 2 - stile - 0.27f, span.y - 0.08f, 0.055f}, 0.035f);
+                mesh.boxBetween({x, span.x + 0.08f, -0.055f}, {x + width / 2 - stile - 0.27f, span.y - 0.08f, 0.055f},
+                                0.035f);
         onBothFaces(mesh, [&] {
             mesh.paint(paints::brass()).box({width - 0.15f, lockRail - 0.05f, 0.075f}, {0.17f, 0.5f, 0.02f});
             addKnob(mesh, {width - 0.15f, lockRail + 0.05f, 0.08f}, 0.1f);
@@ -62,7 +68,7 @@ Mesh boardedDoor(const LeafShape& shape, const Paint& wood) {
     return makeLeaf(named("boarded door", wood), shape, [&](MeshBuilder& mesh, float width, float top) {
         const float ledge = top * 0.68f;
         addBoards(mesh, wood, width, top, 6);
-        mesh.paint(wood);
+        mesh.paint(wood.tinted(shade(wood.tint, 0.7f)));
         for (float y : {-ledge, ledge}) mesh.box({width / 2, y, 0.08f}, {width - 0.16f, 0.3f, 0.07f}, 0.015f);
         mesh.beam({0.25f, 0.1f - ledge, 0.07f}, {width - 0.25f, ledge - 0.1f, 0.07f}, {0.05f, 0.26f});
         mesh.paint(paints::iron());
@@ -78,9 +84,9 @@ Mesh boardedDoor(const LeafShape& shape, const Paint& wood) {
 Mesh saunaDoor(const LeafShape& shape) {
     return makeLeaf("sauna door", shape, [&](MeshBuilder& mesh, float width, float top) {
         addBoards(mesh, paints::pine(), width, top, 7);
-        addFrame(mesh.paint(paints::oak()), {width / 2, 0.75f, 0}, {0.95f, 0.95f}, 0.12f, 0.17f);
+        addFrame(mesh.paint(paints::walnut()), {width / 2, 0.75f, 0}, {0.95f, 0.95f}, 0.12f, 0.17f);
         mesh.paint(glowing(rgb(0xb3672f), 0.5f)).box({width / 2, 0.75f, 0}, {0.75f, 0.75f, 0.11f});
-        mesh.paint(paints::oak()).box({width / 2, 0.75f, 0}, {0.05f, 0.75f, 0.14f});
+        mesh.paint(paints::walnut()).box({width / 2, 0.75f, 0}, {0.05f, 0.75f, 0.14f});
         mesh.box({width / 2, 0.75f, 0}, {0.75f, 0.05f, 0.135f});
         onBothFaces(mesh, [&] {
             const float x = width - 0.3f;

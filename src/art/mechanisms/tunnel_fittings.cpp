@@ -38,7 +38,7 @@ Mesh barricade(Vec2 size) {
         for (float x : {0.45f - half, half - 0.45f}) mesh.box({x, size.y / 2, -0.04f}, {0.22f, size.y, 0.08f}, 0.015f);
         for (int i = 0; i < 5; ++i) {
             const float y = 0.5f + 0.68f * float(i), tilt = (hashNoise(i, 3) - 0.5f) * 0.5f;
-            mesh.paint(paints::oldWood().tinted(shade(rgb(0x857a6a), 0.8f + 0.3f * hashNoise(i, 5))));
+            mesh.paint(paints::oldWood().tinted(shade(rgb(0xb8a688), 0.8f + 0.25f * hashNoise(i, 5))));
             mesh.beam({-half, y - tilt, 0.03f}, {i == 3 ? 0.2f : half, y + tilt, 0.03f}, {0.06f, 0.34f}, 0.012f);
         }
         mesh.paint(paints::rust());

@@ -137,6 +137,8 @@ Vec3 NavAgent::pointAhead(float distance) const {
 
 /// Only an obstacle that lies across the path holds the agent: it brushes past one that stands beside it.
 bool NavAgent::isHeld(float stride) const {
+    // Nor does any while it is led out of a carved place: a door may have opened on top of it.
+    if (navigation().isCarved(route_->feet)) return false;
     return navigation().isBarred(route_->feet.point, pointAhead(radius + stride));
 }
 

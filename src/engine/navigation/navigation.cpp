@@ -111,7 +111,7 @@ void Navigation::stepAgents() {
 }
 
 void Navigation::findPath(NavMesh::Spot start, Vec3 goal, NavPath& path) {
-    bool carvedIn = start && closed_[std::size_t(start.polygon)];
+    bool carvedIn = isCarved(start);
     if (carvedIn) start = mesh_.nearest(start.point, closed_);
     finder_.find(mesh_, start, goal, closed_, path);
     if (carvedIn && start) path.corners.insert(path.corners.begin(), start.point);

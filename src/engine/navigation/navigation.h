@@ -24,6 +24,7 @@ public:
     const NavMesh& mesh() const { return mesh_; }
     /// Changes whenever the mesh or what is carved out of it does.
     std::uint64_t revision() const { return revision_; }
+    bool isCarved(NavMesh::Spot spot) const { return spot && closed_[std::size_t(spot.polygon)]; }
     /// A walker that stands in a carved place is led out of it first.
     void findPath(NavMesh::Spot start, Vec3 goal, NavPath& path);
     /// Whether feet going straight from `from` to `to` would enter a plain obstacle.

@@ -26,14 +26,16 @@ void buildSeat(House& house, Object head) {
     car.seatView.placeIn(car.body, at(art::car::driversEye)).switchOff();
     head.placeIn(car.seatView).add<Animator>().addClip(jolt("HeadForward", 1)).addClip(jolt("HeadBackward", -1));
     Object neck = car.seatCamera.placeIn(head).addChild("Neck");
-    neck.addChild("Eye", at(Vec3(0), Vec3(7, 0, 0))).add<Camera>();
+    neck.addChild("Eye", at(Vec3(0), Vec3(10, 0, 0))).add<Camera>().fieldOfView = 66;
     addLookControl(house, car.seatCamera, car.seatCamera, neck);
 
     car.exitPlace.placeIn(car.body, at(Vec3(-2.4f, 0, -0.4f) + toPlayerCenter));
-    volume(car.body, "CarDoorVolume", {-2, 1.2f, 0.1f}, {1.2f, 2, 1.8f}).add<game::bedTrigger>().button = house.hud.carButton;
+    volume(car.body, "CarDoorVolume", {-2, 1.2f, 0.1f}, {1.2f, 2, 1.8f}).add<game::bedTrigger>().button =
+        house.hud.carButton;
     car.morvidPlace.placeIn(car.body, at({-3, 0, 1}));
     // She stops short of her place, on whichever side she comes from.
-    volume(car.body, "BesideCar", {-3, 1.5f, 1}, {4, 3, 6}).add<game::morvidStandCarTrigger>().morvid = house.cast.morvid;
+    volume(car.body, "BesideCar", {-3, 1.5f, 1}, {4, 3, 6}).add<game::morvidStandCarTrigger>().morvid =
+        house.cast.morvid;
 }
 
 void wireSeatButton(House& house) {
@@ -98,7 +100,8 @@ void wireFuel(House& house, Object cap) {
     fuel.fillFuelMeter = house.hud.fuelMeter;
     fuel.fillFuealBar = house.hud.fuelBar;
     fuel.tanklockAnim = cap;
-    fuel.fillingGasSoundHolder = soundWhileOn(house.mechanisms.doorRayHolder.addChild("Pouring"), art::sounds::fuelPours(), true);
+    fuel.fillingGasSoundHolder =
+        soundWhileOn(house.mechanisms.doorRayHolder.addChild("Pouring"), art::sounds::fuelPours(), true);
     fuel.gameController = house.gameController;
     house.hud.fuelButton.add<game::pressFueltankButton>().brunnsVevScriptHolder = fuel;
 }

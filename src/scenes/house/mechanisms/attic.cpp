@@ -18,7 +18,8 @@ void buildGrating(const Mechanisms& own) {
     for (float side : {-1.0f, 1.0f}) {
         const float jamb = side * doorway.size.x / 2, wall = side * plan::cage.size.x / 2;
         for (std::uint32_t corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(std::uint32_t(corners.size()) + corner);
-        corners.insert(corners.end(), {{jamb, 0, 0}, {jamb, plan::cage.size.y, 0}, {wall, plan::cage.size.y, 0}, {wall, 0, 0}});
+        corners.insert(corners.end(),
+                       {{jamb, 0, 0}, {jamb, plan::cage.size.y, 0}, {wall, plan::cage.size.y, 0}, {wall, 0, 0}});
         // Rails that stop a body and let her see between them.
         for (float y : {0.3f, 1.2f})
             own.cageBars.add<BoxCollider>(Vec3((jamb + wall) / 2, y, 0), Vec3(std::abs(wall - jamb), 0.6f, 0.12f));
@@ -30,15 +31,23 @@ void buildGrating(const Mechanisms& own) {
 Object hingePin(std::string_view name, float height, Object sparkle) {
     const plan::Doorway& doorway = plan::cageDoor;
     const Pose pose = at(doorway.point(doorway.hingeSide * doorway.size.x / 2, height, 0), doorway.yaw);
+    fixture("Hinge", pose, art::hingeKnuckle());
     Object pin = part({}, name, pose, art::hingePin());
     // It stands out on both sides of the bars: a day can end with the door shut and the player outside.
     pin.add<BoxCollider>(Vec3(0, 0.08f, 0), Vec3(0.4f, 0.65f, 0.5f));
     pin.add<RigidBody>(0.3f).setKinematic(true);
-    pin.add<Animator>().addClip(Clip("sprintAnim").move("", {{0, Vec3(0)}, {0.5f, {0, 0.35f, 0}}, {0.9f, {0, 0.4f, -0.5f}}}));
+    pin.add<Animator>().addClip(
+        Clip("sprintAnim").move("", {{0, Vec3(0)}, {0.5f, {0, 0.35f, 0}}, {0.9f, {0, 0.4f, -0.5f}}}));
     pin.add<game::sprintScript>().sparcle1 = sparkle.placeIn({}, pose).switchOff();
-    sparkle.add<Particles>(ParticleStyle{.perSecond = 7, .lifeSeconds = 0.8f, .birthBox = Vec3(0.5f), .velocity = {0, 0.2f, 0},
-                                         .scatter = 0.1f, .startSize = 0.16f, .endSize = 0.02f,
-                                         .startColor = rgb(0xfff0c0), .glows = true});
+    sparkle.add<Particles>(ParticleStyle{.perSecond = 7,
+                                         .lifeSeconds = 0.8f,
+                                         .birthBox = Vec3(0.5f),
+                                         .velocity = {0, 0.2f, 0},
+                                         .scatter = 0.1f,
+                                         .startSize = 0.16f,
+                                         .endSize = 0.02f,
+                                         .startColor = rgb(0xfff0c0),
+                                         .glows = true});
     return pin;
 }
 
@@ -85,9 +94,13 @@ void buildSpiderHatch(House& house) {
     hatch.add<BoxCollider>(Vec3(0), Vec3(size, 0.1f));
     hatch.add<AudioSource>();
     const auto drop = [&](float time, float share) { return Key{time, {0, -size.y * share, 0}}; };
-    hatch.add<Animator>().addClip(Clip("SpiderLuckaClose").move("", {drop(0, 0), drop(0.2f, 0.3f), drop(0.36f, 1), drop(0.46f, 0.95f), drop(0.56f, 1)}, Easing::linear));
+    hatch.add<Animator>().addClip(
+        Clip("SpiderLuckaClose")
+            .move("", {drop(0, 0), drop(0.2f, 0.3f), drop(0.36f, 1), drop(0.46f, 0.95f), drop(0.56f, 1)},
+                  Easing::linear));
 
-    Object button = house.mechanisms.spiderHatchButton.placeIn({}, plan::spiderHatchButton.onWall()).setTag("shootbutton");
+    Object button =
+        house.mechanisms.spiderHatchButton.placeIn({}, plan::spiderHatchButton.onWall()).setTag("shootbutton");
     button.add<Renderer>(art::hatchTarget());
     button.add<BoxCollider>(Vec3(0, 0, 0.1f), Vec3(0.85f, 0.85f, 0.2f));
     button.add<BoxCollider>(Vec3(0, 0, 0.4f), Vec3(1.1f, 1.1f, 0.8f)).setTrigger();
