@@ -9,12 +9,11 @@ namespace {
 constexpr float halfWidth = 13, eavesHeight = 11.5f, doorHalf = 1.4f, doorTop = 5;
 
 /// Stone below and red boards above, like the side that faces the yard.
-void walls(MeshBuilder& m, bool withDoorway) {
+void walls(MeshBuilder& m) {
     constexpr float stoneTop = 6.3f;
     m.paint(paints::planks(rgb(0x9a5a48))).boxBetween({-halfWidth, stoneTop, -10}, {halfWidth, eavesHeight, 0});
     m.extrude({0, eavesHeight, -0.5f}, {{-4.2f, 0}, {4.2f, 0}, {0, 4.6f}}, 1);
-    m.paint(paints::rubble(rgb(0x9a988c)))
-        .boxBetween({-doorHalf, withDoorway ? doorTop : 0, -1}, {doorHalf, stoneTop, 0});
+    m.paint(paints::rubble(rgb(0x9a988c))).boxBetween({-doorHalf, doorTop, -1}, {doorHalf, stoneTop, 0});
     for (float side : {-1.0f, 1.0f}) m.boxBetween({side * doorHalf, 0, -10}, {side * halfWidth, stoneTop, 0});
     m.paint(paints::paintedWood()).box({0, stoneTop, 0.05f}, {2 * halfWidth + 0.3f, 0.3f, 0.3f});
     for (float x : {-12.85f, -2.45f, 2.45f, 12.85f})
@@ -95,14 +94,13 @@ void branch(MeshBuilder& m, Random& random, Vec3 from, Vec3 way, float radius, i
 
 }  // namespace
 
-Mesh houseFront(bool withDoorway) {
-    return makeMesh(named("house front", int(withDoorway)), [&](MeshBuilder& m) {
-        walls(m, withDoorway);
+Mesh houseFront() {
+    return makeMesh("house front", [](MeshBuilder& m) {
+        walls(m);
         roof(m);
+        porch(m);
     });
 }
-
-Mesh frontPorch() { return makeMesh("front porch", porch); }
 
 Mesh countryRoad() {
     return makeMesh("country road", [](MeshBuilder& m) {

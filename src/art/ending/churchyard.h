@@ -8,10 +8,8 @@ namespace art {
 inline const Vec2 frontWindowSize{1.9f, 3};
 inline constexpr float doorstepHeight = 0.6f;
 
-/// The parsonage's front and roof. Windows and porch are put on afterwards.
-Mesh houseFront(bool withDoorway);
-/// With the door standing open on the lit hall.
-Mesh frontPorch();
+/// The parsonage's front, with its roof, its porch and its door standing open. Windows are put on afterwards.
+Mesh houseFront();
 /// It runs from the origin along z, through open fields.
 Mesh countryRoad();
 /// Grass, and a gravel path that runs from the origin along z.

@@ -35,8 +35,19 @@ void hangLantern(Vec3 hook) {
     addLight({.position = hook + Vec3(0, -0.55f, 0), .intensity = 1.1f, .range = 11, .softness = 0.1f});
 }
 
+void buildHouseFront() {
+    place(art::houseFront());
+    for (int column : {-2, -1, 0, 1, 2}) {
+        for (int storey = column == 0 ? 1 : 0; storey < 2; ++storey) {
+            const bool lit = (column + storey * 2 + 3) % 3 == 0;
+            place(art::sash(art::frontWindowSize, art::roomView(lit)),
+                  at({4.9f * float(column), 3.4f + 5.6f * float(storey), 0.15f}));
+        }
+    }
+}
+
 void buildGrounds() {
-    addHouseFront(Object::create("House"), Mobility::fixed, true);
+    buildHouseFront();
     place(art::frontLawn());
     place(art::fullMoon(), at({-17.5f, 18, -6}));
     place(art::gateAndRailings(), at({0, 0, gateZ}));
@@ -61,7 +72,7 @@ void lightTheNight() {
               .intensity = 0.55f,
               .softness = 0.15f});
     addLight({.position = {0.4f, 3.8f, -1.8f}, .intensity = 1.8f, .range = 16});
-    addLight({.position = grave + Vec3(1.3f, 0.8f, 1), .intensity = 1, .range = 8, .softness = 0.1f});
+    addLight({.position = grave + Vec3(1.5f, 1, 1.2f), .intensity = 1, .range = 8, .softness = 0.1f});
     hangLantern({0, 5.2f, 1.5f});
     for (float side : {-1.0f, 1.0f}) hangLantern({side * 2.6f, 3, gateZ + 0.62f});
 
@@ -120,23 +131,11 @@ void stageTeddyEnding(startEndScene& end, const Ref<playEndMusic>& theme) {
     end.ombreliseTexture = art::addOmbrelise(ombrelise, 0.7f, true).gown;
     ombrelise.get<Animator>()->setSpeed("Attack", 0.1f);
     end.fadeSpeed = 0.8f;
-    end.teddy = addTeddy(at(grave + Vec3(0, 1.6f, 0.03f), 20));
-    end.MorvidGoneTeddy = addTeddy(at(grave + Vec3(0, 1.6f, 0.03f), Vec3(0, 20, 9)));
+    end.teddy = addTeddy(at(grave + Vec3(0, 1.27f, 0), 200));
+    end.MorvidGoneTeddy = addTeddy(at(grave + Vec3(0.45f, 0.17f, 1.25f), 200));
 }
 
 }  // namespace
-
-void addHouseFront(Object root, Mobility mobility, bool withDoor) {
-    root.add<Renderer>(art::houseFront(withDoor), mobility);
-    if (withDoor) root.addChild("Porch").add<Renderer>(art::frontPorch(), mobility);
-    for (int column : {-2, -1, 0, 1, 2}) {
-        for (int storey = column == 0 && withDoor ? 1 : 0; storey < 2; ++storey) {
-            const bool lit = (column + storey * 2 + 3) % 3 == 0;
-            root.addChild("Window", at({4.9f * float(column), 3.4f + 5.6f * float(storey), 0.3f}))
-                .add<Renderer>(art::sash(art::frontWindowSize, art::roomView(lit)), mobility);
-        }
-    }
-}
 
 Object addClosingWords(Object parent, std::string_view text) {
     const Object words = addTitle(parent, text);

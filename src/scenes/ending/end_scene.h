@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/renderer.h"
 #include "engine/scene/ref.h"
 
 namespace game {
@@ -14,8 +13,6 @@ using namespace engine;
 inline constexpr std::string_view escapedWords = "You escaped\nShe will keep your bed made";
 inline constexpr std::string_view escapedInPracticeWords = "You escaped\nNow try it with Morvid at home";
 
-/// Gives `root` the house's north side, windows and all.
-void addHouseFront(Object root, Mobility mobility, bool withDoor);
 /// The text of an ending, low on the screen so that the picture stays clear. It starts off.
 Object addClosingWords(Object parent, std::string_view text);
 /// The music of the endings, ready to be played. It is silent if the player has turned music off.

@@ -111,10 +111,13 @@ void tryEveryPlace() {
     shutInTheWalkInWardrobe();
 }
 
-/// Walks into a furnishing, which calls her when it hits the floor.
+/// Bumps into a furnishing and steps back, which calls her when it hits the floor.
 void knockOver(const plan::Spot& furnishing, Vec3 from) {
+    const auto isHeard = [] { return morvid().morvidHearObject; };
     walkTo(from, 0.6f);
-    walkStraightTo(furnishing.position, [] { return morvid().morvidHearObject; });
+    walkStraightTo(furnishing.position, [&, until = gameTime() + 1.5] { return isHeard() || gameTime() > until; });
+    walkStraightTo(from, isHeard);
+    waitUntil(isHeard, 5, "she hears it fall");
 }
 
 void surviveUnseen() {

@@ -1,4 +1,5 @@
 #include "art/ending/churchyard.h"
+#include "engine/render/renderer.h"
 #include "game/flow/endings.h"
 #include "scenes/ending/end_scene.h"
 #include "scenes/house/flow/builders.h"
@@ -12,11 +13,9 @@ namespace {
 /// From the middle of the brick wall's foot; z runs up the lane.
 Vec3 inLane(float x, float y, float z) { return plan::brickWall.position + Vec3(x, y, z); }
 
-/// What only this scene looks at: the outside of the house, and the road beyond the lane.
+/// What only this scene looks at: the road beyond the lane.
 Object addBackdrop() {
     const Object backdrop = Object::create("LaneBackdrop").switchOff();
-    const Pose aboveTheGarage{.position = inLane(2, 5, -1), .scale = {1.4f, 1.15f, 1}};
-    addHouseFront(backdrop.addChild("HouseFront", aboveTheGarage), Mobility::moving, false);
     const Vec3 laneEnd = plan::laneGateway.position;
     backdrop.addChild("Road", at(laneEnd)).add<Renderer>(art::countryRoad());
     for (int tree = 0; tree < 6; ++tree) {
@@ -31,7 +30,7 @@ void stageEscape(const House& house, Object view, std::string_view text, const s
     const Vec3 verge = inLane(-5.2f, 1.5f, 13);
     std::vector<Framing> framings{{0, verge, inLane(0, 2, -2)},
                                   {1.2f, verge, inLane(0, 2, 3)},
-                                  {2.65f, verge, inLane(0, 1.6f, 13)},
+                                  {2.5f, verge, inLane(0, 1.6f, 13)},
                                   {3.9f, verge, inLane(0, 1.8f, 26)}};
     framings.insert(framings.end(), afterwards.begin(), afterwards.end());
     addShot("EscapeShot", framings).placeIn(view.switchOff()).switchOn();

@@ -73,7 +73,7 @@ Mesh pullCord() {
 /// The player lies face up under the blade, and watches her come.
 void stageTheGuillotine(const House& house, playerDead& dead) {
     const auto by = [](float x, float y, float z) { return plan::guillotine.point(x, y, z); };
-    const Vec3 eye = by(0, 1.5f, 0.8f), blade = by(0, 4, -0.3f), face = by(0.65f, 2.9f, 1.8f);
+    const Vec3 eye = by(0, 1.5f, 0.8f), blade = by(0, 4, -0.3f), face = by(0.75f, 3, 2.1f);
     // The blade lands at 12.6 s, and the view rolls off the bench.
     dead.endScene2 = addShot("GuillotineScene",
                              {{0, eye, blade, 6},
@@ -88,8 +88,8 @@ void stageTheGuillotine(const House& house, playerDead& dead) {
                              70);
     const Object set = Object::create("GuillotineSet").switchOff();
     addAction(dead.endScene2, 0, [set] { set.switchOn(); });
-    dead.morvidAnimHolder = addWalkingMorvid(set, by(2.2f, 0, 8.3f), by(0.9f, 0, 3), 4.8f).descendant("Figure");
-    const Object cord = set.addChild("PullCord", at(by(1.2f, 3.1f, 1.65f)));
+    dead.morvidAnimHolder = addWalkingMorvid(set, by(2.2f, 0, 8.3f), by(1, 0, 3.5f), 5.2f).descendant("Figure");
+    const Object cord = set.addChild("PullCord", at(by(0.9f, 3.45f, 1.36f)));
     cord.add<Renderer>(pullCord());
     cord.add<Animator>().addAutoClip(Clip("Pull").move("", {{12.1f, Vec3(0)}, {12.45f, {0, -0.9f, 0}}}));
     addAction(set, 0.5f, [sting = addCue("Sting", art::sounds::gameOverSting())] { sting.switchOn(); });
