@@ -17,6 +17,8 @@ inline void include(Bounds& box, const Bounds& other) {
 
 inline Bounds grown(const Bounds& box, float margin) { return {box.min - margin, box.max + margin}; }
 
+inline Bounds grown(const Bounds& box, Vec3 margin) { return {box.min - margin, box.max + margin}; }
+
 inline bool overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }

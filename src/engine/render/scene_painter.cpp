@@ -17,6 +17,12 @@ Vec2 rampOf(const Fog& fog) {
     return Vec2(1, -start) / (fog.endDistance - start);
 }
 
+void keepWithin(Visibility::Window window) {
+    const glm::ivec2 low(glm::floor((window.low * 0.5f + 0.5f) * viewSize()));
+    const glm::ivec2 high(glm::ceil((window.high * 0.5f + 0.5f) * viewSize()));
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
 void clear(int width, int height, Color color) {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -58,6 +64,7 @@ int ScenePainter::State::draw(const Camera& camera, Stage& stage) {
     visibility.look(view, stage.setting.rooms);
     PaintedFrame frame{stage, view, visibility, light, rgbOf(stage.setting.fog.color), rampOf(stage.setting.fog)};
     meshes.gather(frame);
+    scenery.gather(frame);
 
     glActiveTexture(GL_TEXTURE0 + surfaceUnit);
     surfaces.bind();
@@ -66,10 +73,13 @@ int ScenePainter::State::draw(const Camera& camera, Stage& stage) {
     glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    keepWithin({Vec2(-1), Vec2(1)});
     drawPasses(frame);
     if (isNewScene) spots.warmUp(frame);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     return frame.drawCalls;
 }
@@ -80,8 +90,13 @@ void ScenePainter::State::drawPasses(PaintedFrame& frame) {
     glDepthRangef(0, handDepth);
     meshes.draw(Phase::hand, frame);
     glDepthRangef(handDepth, 1);
-    meshes.draw(Phase::solid, frame);
-    scenery.draw(frame);
+    meshes.draw(Phase::nearby, frame);
+    for (std::size_t room = 0; room < visibility.seenRooms().size(); ++room) {
+        keepWithin(visibility.seenRooms()[room].window);
+        scenery.draw(room, frame);
+    }
+    keepWithin({Vec2(-1), Vec2(1)});
+    meshes.draw(Phase::elsewhere, frame);
     if (scenery.seesSky(visibility)) meshes.draw(Phase::sky, frame);
     spots.drawShadows(frame);
     meshes.draw(Phase::late, frame);

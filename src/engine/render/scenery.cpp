@@ -19,9 +19,11 @@ void check(const Scenery& scenery) {
     expectData(allBelow(scenery.indices, scenery.vertices.size()), "a triangle lacks a corner");
     for (const SceneryVertex& vertex : scenery.vertices)
         expectData(vertex.tint.a < scenery.surfaces.size(), "a vertex lacks its surface");
-    for (const SceneryCluster& cluster : scenery.clusters)
+    for (const SceneryCluster& cluster : scenery.clusters) {
+        expectData(std::size_t(cluster.detail) < sceneryDetailCount, "a cluster is of no known kind");
         expectData(std::uint64_t(cluster.firstIndex) + cluster.indexCount <= scenery.indices.size(),
                    "a cluster lacks its triangles");
+    }
     for (const SceneryRoom& room : scenery.rooms) {
         expectData(allBelow(room.clusters, scenery.clusters.size()), "a room lacks a cluster");
         check(room.light);

@@ -15,11 +15,16 @@ struct SceneryVertex {
     Pixel light;
 };
 
+/// The pictures that a triangle needs. Each one that it can do without is a large part of a pixel's cost.
+enum class SceneryDetail : std::uint32_t { plain, textured, lightmapped };
+inline constexpr std::size_t sceneryDetailCount = 3;
+
 /// A run of triangles that is shown or left out as a whole.
 struct SceneryCluster {
     Bounds bounds;
     std::uint32_t firstIndex = 0, indexCount = 0;
     std::uint32_t renderer = 0;  ///< Its place among the scene's fixed renderers.
+    SceneryDetail detail = SceneryDetail::plain;
 };
 
 struct SceneryRoom {

@@ -22,6 +22,7 @@ public:
     struct Window {
         Vec2 low{1}, high{-1};
 
+        bool isWholeScreen() const { return low == Vec2(-1) && high == Vec2(1); }
         bool isEmpty() const { return low.x >= high.x || low.y >= high.y; }
     };
 
@@ -36,6 +37,7 @@ public:
     Visibility() { seen_.reserve(mostRooms); }
 
     void look(const View& view, const RoomMap& map);
+    /// The eye's own room comes first.
     const std::vector<SeenRoom>& seenRooms() const { return seen_; }
     /// Whether a box that touches those rooms may be in sight.
     bool shows(const Bounds& box, const RoomSet& rooms) const;

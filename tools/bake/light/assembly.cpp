@@ -1,5 +1,6 @@
 #include "bake/light/assembly.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -55,8 +56,10 @@ public:
             const Soup::Triangle& triangle = soup_.triangles[index];
             if (triangle.renderer != renderer_) startRenderer(triangle.renderer);
             const glm::ivec3 cell((soup_.centerOf(triangle) - origin_) / clusterSize);
-            auto& indices = clusters_[{roomsOf(triangle, soup_, map_), {cell.x, cell.y, cell.z}}];
-            for (std::uint32_t corner : triangle.corners) indices.push_back(base + std::uint32_t(patch.rankOf(corner)));
+            Face face{patch.isCharted ? depthOrderOf(triangle) : 0};
+            for (int i = 0; i < 3; ++i) face.corners[i] = base + std::uint32_t(patch.rankOf(triangle.corners[i]));
+            clusters_[{roomsOf(triangle, soup_, map_), detailOf(patch, triangle), {cell.x, cell.y, cell.z}}].push_back(
+                face);
         }
     }
 
@@ -66,6 +69,22 @@ public:
     }
 
 private:
+    struct Face {
+        float order;
+        std::array<std::uint32_t, 3> corners{};
+    };
+
+    /// Of parallel faces, the one that stands farthest out hides the others from wherever they can be seen.
+    float depthOrderOf(const Soup::Triangle& triangle) const {
+        return -std::round(glm::dot(triangle.normal, soup_.centerOf(triangle) - origin_) * 64);
+    }
+
+    SceneryDetail detailOf(const Patch& patch, const Soup::Triangle& triangle) const {
+        if (patch.isCharted) return SceneryDetail::lightmapped;
+        return soup_.surfaces[soup_.vertices[triangle.corners[0]].surface] ? SceneryDetail::textured
+                                                                           : SceneryDetail::plain;
+    }
+
     Vec3 lightOf(const Patch& patch, std::size_t sample) const {
         return samples_[patch.firstSample + sample].direct + samples_[patch.firstSample + sample].indirect;
     }
@@ -74,17 +93,19 @@ private:
         const Vertex& source = soup_.vertices[patch.vertices[rank]];
         const Vec2 texel = patch.isCharted ? patch.texelAt(source.position) + Vec2(patch.placeInAtlas) + 0.5f : Vec2(1);
         const Vec2 lightmapUv = glm::round(texel / Vec2(atlas_) * 65535.0f);
-        scenery_.vertices.push_back({snapped(source.position),
-                                     snapped(source.uv / 4.0f) * 4.0f,
-                                     {std::uint16_t(lightmapUv.x), std::uint16_t(lightmapUv.y)},
-                                     {source.tint.r, source.tint.g, source.tint.b, source.surface},
-                                     patch.isCharted ? neutralLight : toBakedLight(lightOf(patch, rank), source.glow / 255.0f)});
+        scenery_.vertices.push_back(
+            {snapped(source.position),
+             snapped(source.uv / 4.0f) * 4.0f,
+             {std::uint16_t(lightmapUv.x), std::uint16_t(lightmapUv.y)},
+             {source.tint.r, source.tint.g, source.tint.b, source.surface},
+             patch.isCharted ? neutralLight : toBakedLight(lightOf(patch, rank), source.glow / 255.0f)});
     }
 
     void paintChart(const Patch& patch) {
         for (int y = 0; y < patch.size.y; ++y)
             for (int x = 0; x < patch.size.x; ++x)
-                scenery_.lightmap.pixels[std::size_t((patch.placeInAtlas.y + y) * atlas_.x + patch.placeInAtlas.x + x)] =
+                scenery_.lightmap
+                    .pixels[std::size_t((patch.placeInAtlas.y + y) * atlas_.x + patch.placeInAtlas.x + x)] =
                     toBakedLight(lightOf(patch, std::size_t(y * patch.size.x + x)));
     }
 
@@ -95,11 +116,19 @@ private:
     }
 
     void flushClusters() {
-        for (const auto& [key, indices] : clusters_) {
-            SceneryCluster cluster{emptyBox(), std::uint32_t(scenery_.indices.size()), std::uint32_t(indices.size()), renderer_};
-            for (std::uint32_t index : indices) include(cluster.bounds, scenery_.vertices[index].position);
-            for (RoomId room : key.first) scenery_.rooms[room].clusters.push_back(std::uint32_t(scenery_.clusters.size()));
-            scenery_.indices.insert(scenery_.indices.end(), indices.begin(), indices.end());
+        for (auto& [key, faces] : clusters_) {
+            std::stable_sort(faces.begin(), faces.end(),
+                             [](const Face& a, const Face& b) { return a.order < b.order; });
+            SceneryCluster cluster{emptyBox(), std::uint32_t(scenery_.indices.size()), std::uint32_t(faces.size() * 3),
+                                   renderer_, std::get<SceneryDetail>(key)};
+            for (const Face& face : faces) {
+                for (std::uint32_t corner : face.corners) {
+                    include(cluster.bounds, scenery_.vertices[corner].position);
+                    scenery_.indices.push_back(corner);
+                }
+            }
+            for (RoomId room : std::get<0>(key))
+                scenery_.rooms[room].clusters.push_back(std::uint32_t(scenery_.clusters.size()));
             scenery_.clusters.push_back(cluster);
         }
         clusters_.clear();
@@ -113,13 +142,14 @@ private:
 
     std::uint32_t renderer_ = Soup::doorLeaf;
     Vec3 origin_{0};
-    /// The current renderer's indices, by their rooms and cell.
-    std::map<std::pair<std::set<RoomId>, std::array<int, 3>>, std::vector<std::uint32_t>> clusters_;
+    /// The current renderer's faces, by their rooms, detail and cell.
+    std::map<std::tuple<std::set<RoomId>, SceneryDetail, std::array<int, 3>>, std::vector<Face>> clusters_;
 };
 
 }  // namespace
 
-Scenery assembleScenery(const Soup& soup, std::vector<Patch>& patches, std::span<const Sample> samples, const RoomMap& map) {
+Scenery assembleScenery(const Soup& soup, std::vector<Patch>& patches, std::span<const Sample> samples,
+                        const RoomMap& map) {
     Assembler assembler(soup, samples, map, arrangeCharts(patches));
     for (const Patch& patch : patches)
         if (!patch.isHidden) assembler.add(patch);

@@ -12,7 +12,7 @@ namespace {
 /// A hand that is farther than this from the drawing camera is another camera's, and is drawn like anything else.
 constexpr float armsLength = 3;
 /// More than the way that anything goes in one physics step, and than a leaf's distance from the middle of its wall.
-constexpr float roomMargin = 0.35f;
+const Vec3 roomMargin{0.35f, 0.1f, 0.35f};
 
 bool isLit(Shading shading) { return shading == Shading::solid || shading == Shading::transparent; }
 
@@ -91,7 +91,9 @@ void MeshPass::gather(const PaintedFrame& frame) {
         place(renderer, frame.stage);
 
         const Bounds& bounds = renderer.placement_.bounds;
-        Phase phase = material.queue() > Material::solidQueue || material.blends() ? Phase::late : Phase::solid;
+        Phase phase =
+            renderer.placement_.rooms[frame.visibility.seenRooms().front().id] ? Phase::nearby : Phase::elsewhere;
+        if (material.queue() > Material::solidQueue || material.blends()) phase = Phase::late;
         if (material.shader == Shading::sky) {
             phase = Phase::sky;
         } else if (distanceTo(bounds, frame.view.eye) < armsLength && renderer.object().layer() == handLayer) {

@@ -8,8 +8,8 @@ namespace engine {
 /// Draws the renderers that are not part of the baked scenery, one call each.
 class MeshPass {
 public:
-    /// The parts of a frame, in the order in which they are drawn.
-    enum class Phase : std::uint8_t { hand, solid, sky, late };
+    /// The parts of a frame, in the order in which they are drawn. Solid things are nearby in the eye's own room.
+    enum class Phase : std::uint8_t { hand, nearby, elsewhere, sky, late };
 
     explicit MeshPass(SurfaceArray& surfaces) : surfaces_(surfaces) {}
 

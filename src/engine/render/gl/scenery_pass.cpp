@@ -28,7 +28,7 @@ flat out float layer;
 void main() {
     gl_Position = toClip * vec4(position, 1);
     uvs = vec4(uv, lightmapUv);
-    colorAndFog = vec4(tint.rgb * light.rgb * 4.0, gl_Position.w * fogRamp.x + fogRamp.y);
+    colorAndFog = vec4(tint.rgb * light.rgb * 2.0, gl_Position.w * fogRamp.x + fogRamp.y);
     layer = tint.a * 255.0;
 })";
 
@@ -40,20 +40,31 @@ in vec4 uvs, colorAndFog;
 flat in float layer;
 out vec4 pixel;
 void main() {
-    vec3 color = texture(surfaces, vec3(uvs.xy, layer)).rgb * texture(lightmap, uvs.zw).rgb * colorAndFog.rgb;
+    vec3 color = colorAndFog.rgb;
+#if PICTURES > 0
+    color *= texture(surfaces, vec3(uvs.xy, layer)).rgb;
+#endif
+#if PICTURES > 1
+    color *= texture(lightmap, uvs.zw).rgb * 2.0;
+#endif
     pixel = vec4(mix(color, fogColor, clamp(colorAndFog.a, 0.0, 1.0)), 1);
 })";
 
 }  // namespace
 
+SceneryPass::Shader::Shader(std::string_view defines)
+    : program(vertexShader, fragmentShader, defines),
+      toClip(program.uniform("toClip")),
+      fogColor(program.uniform("fogColor")),
+      fogRamp(program.uniform("fogRamp")) {
+    program.use();
+    glUniform1i(program.uniform("lightmap"), lightmapUnit);
+}
+
 SceneryPass::SceneryPass()
-    : program_(vertexShader, fragmentShader),
-      toClip_(program_.uniform("toClip")),
-      fogColor_(program_.uniform("fogColor")),
-      fogRamp_(program_.uniform("fogRamp")),
+    : shaders_{Shader("#define PICTURES 0\n"), Shader("#define PICTURES 1\n"), Shader("#define PICTURES 2\n")},
       geometry_(layout, sizeof(SceneryVertex)) {
-    program_.use();
-    glUniform1i(program_.uniform("lightmap"), lightmapUnit);
+    batches_.reserve(mostRooms);
 }
 
 void SceneryPass::load(Scenery scenery, SurfaceArray& surfaces) {
@@ -75,7 +86,7 @@ void SceneryPass::load(Scenery scenery, SurfaceArray& surfaces) {
     clusters_ = std::move(scenery.clusters);
     rooms_ = std::move(scenery.rooms);
     chosen_.reserve(clusters_.size());
-    isChosen_.assign(clusters_.size(), false);
+    isWhollyDrawn_.resize(clusters_.size());
     chosenIndices_.reserve(indices_.size());
 }
 
@@ -85,46 +96,59 @@ bool SceneryPass::seesSky(const Visibility& visibility) const {
            std::any_of(seen.begin(), seen.end(), [&](const auto& room) { return rooms_[room.id].seesSky; });
 }
 
-void SceneryPass::chooseClusters(const PaintedFrame& frame) {
+void SceneryPass::chooseClusters(const Visibility::SeenRoom& room, const PaintedFrame& frame) {
     const auto& renderers = frame.stage.fixedRenderers();
     chosen_.clear();
-    for (const Visibility::SeenRoom& room : frame.visibility.seenRooms()) {
-        for (std::uint32_t index : rooms_[room.id].clusters) {
-            const SceneryCluster& cluster = clusters_[index];
-            if (isChosen_[index] || !room.shows(cluster.bounds) || cluster.renderer >= renderers.size()) continue;
-            const Renderer* renderer = renderers[cluster.renderer].component();
-            if (!renderer || !renderer->isRunning()) continue;
-            isChosen_[index] = true;
-            // By the farthest corner, so that furniture comes before the walls and floors that it hides.
-            const Vec3 farthest = glm::abs(cluster.bounds.center() - frame.view.eye) + cluster.bounds.size() * 0.5f;
-            chosen_.emplace_back(glm::dot(farthest, farthest), index);
-        }
+    for (std::uint32_t index : rooms_[room.id].clusters) {
+        const SceneryCluster& cluster = clusters_[index];
+        if (isWhollyDrawn_[index] || !room.shows(cluster.bounds) || cluster.renderer >= renderers.size()) continue;
+        const Renderer* renderer = renderers[cluster.renderer].component();
+        if (!renderer || !renderer->isRunning()) continue;
+        isWhollyDrawn_[index] = room.window.isWholeScreen();
+        // By the farthest corner, so that furniture comes before the walls and floors that it hides.
+        const Vec3 farthest = glm::abs(cluster.bounds.center() - frame.view.eye) + cluster.bounds.size() * 0.5f;
+        chosen_.emplace_back(cluster.detail, glm::dot(farthest, farthest), index);
     }
     std::sort(chosen_.begin(), chosen_.end());
 }
 
-void SceneryPass::draw(PaintedFrame& frame) {
+void SceneryPass::gather(const PaintedFrame& frame) {
+    batches_.clear();
     if (rooms_.empty()) return;
-    chooseClusters(frame);
     chosenIndices_.clear();
-    for (const auto& entry : chosen_) {
-        const SceneryCluster& cluster = clusters_[entry.second];
-        const auto first = indices_.begin() + cluster.firstIndex;
-        chosenIndices_.insert(chosenIndices_.end(), first, first + cluster.indexCount);
-        isChosen_[entry.second] = false;
+    std::fill(isWhollyDrawn_.begin(), isWhollyDrawn_.end(), false);
+    const auto& seen = frame.visibility.seenRooms();
+    for (std::size_t room = 0; room < seen.size(); ++room) {
+        chooseClusters(seen[room], frame);
+        for (const auto& entry : chosen_) {
+            const SceneryCluster& cluster = clusters_[std::get<std::uint32_t>(entry)];
+            if (batches_.empty() || batches_.back().seenRoom != room || batches_.back().detail != cluster.detail)
+                batches_.push_back({room, cluster.detail, chosenIndices_.size(), 0});
+            const auto first = indices_.begin() + cluster.firstIndex;
+            chosenIndices_.insert(chosenIndices_.end(), first, first + cluster.indexCount);
+            batches_.back().indexCount += cluster.indexCount;
+        }
     }
-    if (chosenIndices_.empty()) return;
+    geometry_.setIndices(chosenIndices_, GL_STREAM_DRAW);
 
-    program_.use();
-    glUniformMatrix4fv(toClip_, 1, GL_FALSE, &frame.view.toClip[0][0]);
-    glUniform3fv(fogColor_, 1, &frame.fogColor.x);
-    glUniform2fv(fogRamp_, 1, &frame.fogRamp.x);
+    for (const Shader& shader : shaders_) {
+        shader.program.use();
+        glUniformMatrix4fv(shader.toClip, 1, GL_FALSE, &frame.view.toClip[0][0]);
+        glUniform3fv(shader.fogColor, 1, &frame.fogColor.x);
+        glUniform2fv(shader.fogRamp, 1, &frame.fogRamp.x);
+    }
     glActiveTexture(GL_TEXTURE0 + lightmapUnit);
     glBindTexture(GL_TEXTURE_2D, lightmap_);
     glActiveTexture(GL_TEXTURE0 + surfaceUnit);
-    geometry_.setIndices(chosenIndices_, GL_STREAM_DRAW);
-    geometry_.draw();
-    ++frame.drawCalls;
+}
+
+void SceneryPass::draw(std::size_t seenRoom, PaintedFrame& frame) {
+    for (const Batch& batch : batches_) {
+        if (batch.seenRoom != seenRoom) continue;
+        shaders_[std::size_t(batch.detail)].program.use();
+        geometry_.draw(batch.firstIndex, batch.indexCount);
+        ++frame.drawCalls;
+    }
 }
 
 }  // namespace engine

@@ -5,21 +5,37 @@
 
 namespace engine {
 
-/// Draws all of the baked scenery that is in sight with one call, from a list of triangles made anew each frame.
+/// Draws the baked scenery that is in sight, room by room, from a list of triangles that is made anew each frame.
 class SceneryPass {
 public:
     SceneryPass();
 
     /// An empty scenery draws nothing.
     void load(Scenery scenery, SurfaceArray& surfaces);
-    void draw(PaintedFrame& frame);
+    /// Finds the clusters in sight and sends their triangles.
+    void gather(const PaintedFrame& frame);
+    /// Draws what shows of one of the frame's seen rooms.
+    void draw(std::size_t seenRoom, PaintedFrame& frame);
     bool seesSky(const Visibility& visibility) const;
 
 private:
-    void chooseClusters(const PaintedFrame& frame);
+    struct Shader {
+        explicit Shader(std::string_view defines);
 
-    gl::Program program_;
-    GLint toClip_, fogColor_, fogRamp_;
+        gl::Program program;
+        GLint toClip, fogColor, fogRamp;
+    };
+
+    /// One draw call.
+    struct Batch {
+        std::size_t seenRoom;
+        SceneryDetail detail;
+        std::size_t firstIndex, indexCount;
+    };
+
+    void chooseClusters(const Visibility::SeenRoom& room, const PaintedFrame& frame);
+
+    std::array<Shader, sceneryDetailCount> shaders_;
     gl::Geometry geometry_;
     gl::TextureObject lightmap_;
 
@@ -27,8 +43,9 @@ private:
     std::vector<SceneryCluster> clusters_;
     std::vector<SceneryRoom> rooms_;
 
-    std::vector<std::pair<float, std::uint32_t>> chosen_;  ///< Clusters, each after its distance.
-    std::vector<bool> isChosen_;
+    std::vector<std::tuple<SceneryDetail, float, std::uint32_t>> chosen_;  ///< Clusters, in the order of drawing.
+    std::vector<bool> isWhollyDrawn_;                                      ///< By cluster.
+    std::vector<Batch> batches_;
     std::vector<std::uint32_t> chosenIndices_;
 };
 
