@@ -41,7 +41,7 @@ void buildHouseFront() {
         for (int storey = column == 0 ? 1 : 0; storey < 2; ++storey) {
             const bool lit = (column + storey * 2 + 3) % 3 == 0;
             place(art::sash(art::frontWindowSize, art::roomView(lit)),
-                  at({4.9f * float(column), 3.4f + 5.6f * float(storey), 0.15f}));
+                  at({4.9f * float(column), 3.4f + 5.6f * float(storey), 0.3f}));
         }
     }
 }
@@ -132,7 +132,7 @@ void stageTeddyEnding(startEndScene& end, const Ref<playEndMusic>& theme) {
     ombrelise.get<Animator>()->setSpeed("Attack", 0.1f);
     end.fadeSpeed = 0.8f;
     end.teddy = addTeddy(at(grave + Vec3(0, 1.27f, 0), 200));
-    end.MorvidGoneTeddy = addTeddy(at(grave + Vec3(0.45f, 0.17f, 1.25f), 200));
+    end.MorvidGoneTeddy = addTeddy(at(grave + Vec3(0, 1.27f, 0), 215));
 }
 
 }  // namespace

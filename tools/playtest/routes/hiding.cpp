@@ -140,7 +140,8 @@ void hideInPlainSight(const Place& place) {
     Step step("seen going into " + std::string(place.button));
     const int today = day();
     standBeside(place);
-    waitUntil([] { return morvid().seePlayer && morvid().morvidIsFollow; }, 300, "she sees the player");
+    // From further off she would give up before she got there.
+    waitUntil([] { return morvid().seePlayer && morvid().distance < 9; }, 300, "she sees the player");
     hideIn(place);
     waitUntil([] { return morvid().morvidLookUnderBed || player().isActive(); }, 30, "she finds the player");
     wait(0.5f);
