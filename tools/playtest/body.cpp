@@ -14,8 +14,8 @@ constexpr float fastestTurn = 540;  // Degrees a second.
 constexpr float steepestLook = 80;
 
 Vec2 yawAndRise(Vec3 direction) {
-    return glm::degrees(
-        Vec2(std::atan2(direction.x, direction.z), std::atan2(direction.y, glm::length(Vec2(direction.x, direction.z)))));
+    return glm::degrees(Vec2(std::atan2(direction.x, direction.z),
+                             std::atan2(direction.y, glm::length(Vec2(direction.x, direction.z)))));
 }
 
 Vec2 degreesPerPixel() {
@@ -65,7 +65,8 @@ void StickThumb::push(Vec3 way) {
     Vec2 local{glm::dot(way, player().right()), glm::dot(way, player().forward())};
     // The game takes the speed from the axis that is pushed further.
     float further = std::max({std::abs(local.x), std::abs(local.y), 1e-6f});
-    finger_->moveTo(home_.center() + local * (std::min(glm::length(way), 1.0f) / further) * home_.width / 2.0f);
+    finger_->moveTo(home_.center() +
+                    local * (std::min(glm::length(way), StickThumb::allTheWay) / further) * home_.width / 2.0f);
 }
 
 void lookAt(Vec3 point) {

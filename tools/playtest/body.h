@@ -38,7 +38,10 @@ private:
 /// Call `push` before each frame.
 class StickThumb {
 public:
-    /// `way` is level and in the world; its length, up to 1, is how far the stick is pushed.
+    /// The knob goes a little beyond its ring, which is how the player runs.
+    static constexpr float allTheWay = 1.25f;
+
+    /// `way` is level and in the world; its length is how far the stick is pushed.
     void push(Vec3 way);
 
 private:

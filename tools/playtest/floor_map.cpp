@@ -169,7 +169,7 @@ std::vector<FloorMap::Place> FloorMap::findWay(Vec3 from, Vec3 near, float range
         }
 
         const int x = indexOf(here.feet.x), z = indexOf(here.feet.z);
-        float toil = (here.low ? 5.0f : 1.0f) + (here.door ? 2.0f : 0.0f) +
+        float toil = (here.low ? 5.0f : 1.0f) + (here.door ? 8.0f : 0.0f) +
                      (isAtBrink(x, z, here.feet.y) ? 1.0f : 0.0f) + 30 * float(countIn(shunned, here.feet));
         for (int dz = -1; dz <= 1; ++dz) {
             for (int dx = -1; dx <= 1; ++dx) {

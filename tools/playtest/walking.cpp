@@ -23,7 +23,7 @@ std::vector<Bounds> placesToShun() {
     findAllTagged("beartrap", traps);
     for (Object trap : traps) places.push_back(grown({trap.position(), trap.position()}, 1.5f));
     for (const auto& [walker, distance] : avoidedWalkers)
-        for (float part : {1.0f, 0.6f})
+        for (float part : {1.0f, 0.75f, 0.55f, 0.35f})
             if (Vec3 half(distance * part, 2.5f, distance * part); walker.isActive())
                 places.push_back({walker.position() - half, walker.position() + half});
     return places;
@@ -52,7 +52,8 @@ public:
             if (isLastLeg && glm::length(toAim) < 0.1f) return End::arrived;
             Vec3 view = level(ahead(5).feet - feet());
             if (glm::length(view) > 1) look.turnTowards(glm::normalize(view) + axis::down * 0.1f);
-            stick.push(isLastLeg ? toAim * std::min(2.0f, options().fps / 12) : normalizedOrZero(toAim));
+            stick.push(isLastLeg ? toAim * std::min(2.0f, options().fps / 12)
+                                 : normalizedOrZero(toAim) * StickThumb::allTheWay);
         }
     }
 

@@ -63,7 +63,7 @@ private:
         if (isTooNear()) return keepAway();
 
         isAlarmed_ = [this] { return isChased() || isTooNear(); };
-        if (knockOuts_ == 0 && day() <= 2) {
+        if (!morvid_->isKnockedOut() && findTagged("arrow")) {
             fetch(Item::crossbow);
             fetch(Item::dart);
         } else {
@@ -107,19 +107,22 @@ private:
         wait(3);
     }
 
-    /// Makes for the refuge that it has the best lead to, and gets in only unseen.
+    /// Makes for the handiest refuge away from her, thinking again now and then, and gets in only unseen.
     void runAndHide() {
         Step step("run");
-        auto worth = [this](const Refuge& refuge) {
-            float own = apart(feet(), refuge.spot.position), hers = apart(morvid_.position(), refuge.spot.position);
-            return hers - 1.1f * own - (own < 12 && morvid_->seePlayer ? 100.0f : 0.0f);
+        const double until = session().gameSeconds() + 2;
+        isAlarmed_ = [until] { return session().gameSeconds() > until; };
+        const Refuge* chosen = nullptr;
+        auto isRefuge = [&](const FloorMap::Place& place) {
+            chosen = std::find_if(std::begin(refuges), std::end(refuges), [&](const Refuge& refuge) {
+                return glm::distance(place.feet, refuge.spot.inFront(1)) < 0.5f;
+            });
+            return chosen != std::end(refuges) && apart(place.feet, morvid_.position()) > (morvid_->seePlayer ? 20 : 6);
         };
-        const Refuge& best = *std::max_element(std::begin(refuges), std::end(refuges),
-                                               [&](const Refuge& a, const Refuge& b) { return worth(a) < worth(b); });
-        isAlarmed_ = [this] { return !isChased() && apart(feet(), morvid_.position()) > 15; };
-        walkTo(best.spot.inFront(1), 0.5f);
+        if (!walkToPlace(feet(), 100, isRefuge)) return wait(0.2f);
         if (morvid_->seePlayer) return;
-        press(best.button);
+        isAlarmed_ = {};
+        press(chosen->button);
         ++timesHidden_;
     }
 
