@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "game/enemies/morvid.h"
 #include "game/enemies/noise_marker.h"
+#include "game/flow/house_reset.h"
 #include "game/house/openable.h"
 #include "house_test.h"
 #include "scenes/house/plan.h"
@@ -57,4 +59,38 @@ TEST_F(Doors, MorvidGetsThroughEachFromAnyAngleShutOrOpen) {
             }
         }
     }
+}
+
+TEST_F(Doors, OnlyALoweredBarBreaksWhenTheSaunaDoorOpens) {
+    morvid.switchOff();
+    const Ref<Animator> bar = findNamed("SaunaBar"), door = findNamed("SaunaDoor");
+    const auto perform = [&](Ref<Animator> object, std::string_view clip) {
+        object->play(clip);
+        play(1.2f);
+    };
+    perform(door, "InnerdoorOpen");
+    perform(door, "InnerdoorClose");
+    perform(bar, "BastuBomNer");
+    perform(door, "InnerdoorLocked");
+    EXPECT_NE(bar.tag(), "Untagged");
+    perform(door, "InnerdoorOpen");
+    play(10);
+    EXPECT_FALSE(bar);
+}
+
+/// The reset plays every closing clip, which throws whatever is shut open for a moment.
+TEST_F(Doors, TheNightlyResetDisturbsNothing) {
+    morvid.switchOff();
+    std::vector<std::pair<Object, Vec3>> things;
+    for (Object root : world.roots())
+        root.forEachInTree([&](Object object) {
+            if (object.isActive() && object.get<RigidBody>()) things.emplace_back(object, object.position());
+        });
+    ASSERT_GT(things.size(), 50u);
+
+    for (int night = 0; night < 5; ++night) {
+        findComponent<game::resetDay>()->resetDays();
+        play(3);
+    }
+    for (const auto& [thing, place] : things) EXPECT_LT(glm::distance(thing.position(), place), 0.15f) << thing.name();
 }

@@ -24,15 +24,23 @@ void addCrown(MeshBuilder& mesh, Vec3 size) {
     addSlab(mesh, size, size.y - 0.05f, size.y + 0.06f, 0.13f);
     const float half = size.x / 2;
     mesh.extrude({0, size.y + 0.05f, size.z / 2},
-                 {{-half, 0}, {-half * 0.55f, 0.12f}, {-half * 0.22f, 0.38f}, {-0.14f, 0.24f}, {0, 0.46f},
-                  {0.14f, 0.24f}, {half * 0.22f, 0.38f}, {half * 0.55f, 0.12f}, {half, 0}},
+                 {{-half, 0},
+                  {-half * 0.55f, 0.12f},
+                  {-half * 0.22f, 0.38f},
+                  {-0.14f, 0.24f},
+                  {0, 0.46f},
+                  {0.14f, 0.24f},
+                  {half * 0.22f, 0.38f},
+                  {half * 0.55f, 0.12f},
+                  {half, 0}},
                  0.1f);
 }
 
 void addChina(MeshBuilder& mesh, float y, float back) {
     for (float x : {-1.0f, -0.4f, 0.4f, 1.0f}) {
         mesh.paint(paints::china()).cylinder({x, y + 0.25f, back + 0.07f}, {x, y + 0.255f, back + 0.1f}, 0.25f, 10);
-        mesh.paint(plain(rgb(0x46608c))).cylinder({x, y + 0.255f, back + 0.1f}, {x, y + 0.256f, back + 0.11f}, 0.13f, 8);
+        mesh.paint(plain(rgb(0x46608c)))
+            .cylinder({x, y + 0.255f, back + 0.1f}, {x, y + 0.256f, back + 0.11f}, 0.13f, 8);
     }
     mesh.paint(paints::china());
     mesh.lathe({0.7f, y, back + 0.5f}, {{0.08f, 0}, {0.17f, 0.14f}, {0.06f, 0.34f}, {0.1f, 0.44f}}, 8);
@@ -81,7 +89,9 @@ Mesh drawerCarcass(DrawerStyle style, Vec3 size, const Paint& wood) {
             if (style == DrawerStyle::bench) {
                 mesh.boxBetween({x - 0.11f, 0, z - 0.11f}, {x + 0.11f, base, z + 0.11f});
             } else {
-                mesh.lathe({x, 0, z}, {{0.06f, 0}, {0.08f, base * 0.2f}, {0.13f, base * 0.65f}, {0.07f, base * 0.8f}, {0.11f, base}}, 8);
+                mesh.lathe(
+                    {x, 0, z},
+                    {{0.06f, 0}, {0.08f, base * 0.2f}, {0.13f, base * 0.65f}, {0.07f, base * 0.8f}, {0.11f, base}}, 8);
             }
         });
         if (style != DrawerStyle::chest) mesh.box({0, 0.24f, 0}, {body.x - 0.2f, 0.06f, body.z - 0.2f}, 0.015f);
@@ -101,19 +111,29 @@ std::vector<Bounds> drawerBoards(Vec3 size) {
 Mesh drawerBox(Vec3 size, const Paint& wood, const Paint& handles) {
     return makeMesh(named("drawer", size, wood, handles), [&](MeshBuilder& mesh) {
         const auto boards = drawerBoards(size);
-        mesh.paint(paints::pine());
-        for (std::size_t i = 1; i < boards.size(); ++i) mesh.boxBetween(boards[i].min, boards[i].max);
+        // A dark lining shows off what lies on it.
+        for (std::size_t i = 1; i < boards.size(); ++i)
+            mesh.paint(i == 1 ? paints::cloth(rgb(0x46584a)) : paints::pine()).boxBetween(boards[i].min, boards[i].max);
         mesh.paint(wood).boxBetween(boards[0].min, boards[0].max + Vec3(0, 0, 0.03f), 0.025f);
+        addFrame(mesh.paint(wood.tinted(shade(wood.tint, 0.6f))), {0, size.y / 2, 0.06f}, Vec2(size) - 0.1f, 0.025f,
+                 0.012f);
         mesh.paint(handles);
         const float y = size.y * 0.58f;
         for (float x : size.x > 2 ? std::vector{-0.65f, 0.65f} : std::vector{0.0f}) {
-            mesh.extrude({x, y, 0.065f}, {{-0.24f, 0}, {-0.15f, 0.06f}, {0, 0.09f}, {0.15f, 0.06f}, {0.24f, 0}, {0, -0.06f}}, 0.015f);
-            mesh.tube({{x - 0.15f, y, 0.07f}, {x - 0.13f, y - 0.11f, 0.12f}, {x + 0.13f, y - 0.11f, 0.12f}, {x + 0.15f, y, 0.07f}}, 0.02f, 4);
+            mesh.extrude({x, y, 0.065f},
+                         {{-0.24f, 0}, {-0.15f, 0.06f}, {0, 0.09f}, {0.15f, 0.06f}, {0.24f, 0}, {0, -0.06f}}, 0.015f);
+            mesh.tube({{x - 0.15f, y, 0.07f},
+                       {x - 0.13f, y - 0.11f, 0.12f},
+                       {x + 0.13f, y - 0.11f, 0.12f},
+                       {x + 0.15f, y, 0.07f}},
+                      0.02f, 4);
         }
     });
 }
 
-Hollow wardrobeHollow(Vec3 size) { return Hollow::within(size - Vec3(0.2f, 0.1f, 0.1f), 0, 0.12f, {0.28f, 0.1f}, 0.42f); }
+Hollow wardrobeHollow(Vec3 size) {
+    return Hollow::within(size - Vec3(0.2f, 0.1f, 0.1f), 0, 0.12f, {0.28f, 0.1f}, 0.42f);
+}
 
 Mesh wardrobeCarcass(Vec3 size, const Paint& wood) {
     return makeMesh(named("wardrobe", size, wood), [&](MeshBuilder& mesh) {
@@ -123,7 +143,15 @@ Mesh wardrobeCarcass(Vec3 size, const Paint& wood) {
         addCrown(mesh.paint(wood), body);
         for (float side : {-1.0f, 1.0f}) {
             const float x = side * (body.x / 2 - 0.12f);
-            mesh.lathe({x, 0, body.z / 2}, {{0.13f, 0}, {0.13f, 0.35f}, {0.07f, 0.45f}, {0.09f, 1.5f}, {0.06f, 3.5f}, {0.12f, 3.7f}, {0.12f, 3.95f}}, 8);
+            mesh.lathe({x, 0, body.z / 2},
+                       {{0.13f, 0},
+                        {0.13f, 0.35f},
+                        {0.07f, 0.45f},
+                        {0.09f, 1.5f},
+                        {0.06f, 3.5f},
+                        {0.12f, 3.7f},
+                        {0.12f, 3.95f}},
+                       8);
             mesh.group(at({side * body.x / 2, body.y / 2 - 0.08f, 0}, 90), [&] {
                 addFrame(mesh, Vec3(0), {body.z - 0.02f, body.y - 0.17f}, 0.25f, 0.08f);
                 mesh.box(Vec3(0), {body.z - 0.52f, 0.25f, 0.07f});
@@ -148,7 +176,8 @@ Mesh displayCarcass(Vec3 size, const Paint& wood) {
         addSlab(mesh, body, 1.06f, 1.18f, 0.1f);
         for (float x : {-0.9f, 0.0f, 0.9f}) addFrame(mesh, {x, 0.63f, body.z / 2}, {0.74f, 0.62f}, 0.06f, 0.07f);
         mesh.boxBetween({inside.min.x, 2.35f, inside.min.z}, {inside.max.x, 2.4f, inside.max.z - 0.1f});
-        mesh.paint(paints::velvet(rgb(0x5d7566))).boxBetween(inside.min, {inside.max.x, inside.max.y, inside.min.z + 0.02f});
+        mesh.paint(paints::velvet(rgb(0x5d7566)))
+            .boxBetween(inside.min, {inside.max.x, inside.max.y, inside.min.z + 0.02f});
         addChina(mesh, 2.4f, inside.min.z);
     });
 }

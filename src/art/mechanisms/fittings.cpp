@@ -143,14 +143,14 @@ Mesh hatchTarget() {
 
 Mesh hingePin() {
     return makeMesh("hinge pin", [](MeshBuilder& mesh) {
-        mesh.paint(glowing(rgb(0xcfa650), 0.25f)).cone({0, -0.36f, 0}, {0, 0.26f, 0}, 0.05f, 0.07f, 6);
-        mesh.lathe({0, 0.2f, 0}, {{0.16f, 0}, {0.16f, 0.05f}, {0.06f, 0.09f}, {0.11f, 0.18f}, {0, 0.26f}}, 8);
+        mesh.paint(glowing(rgb(0xcfa650), 0.25f)).cone({0, -0.36f, 0}, {0, 0.26f, 0}, 0.11f, 0.13f, 8);
+        mesh.lathe({0, 0.2f, 0}, {{0.21f, 0}, {0.21f, 0.06f}, {0.13f, 0.1f}, {0.18f, 0.2f}, {0, 0.3f}}, 8);
     });
 }
 
 Mesh hingeKnuckle() {
     return makeMesh("hinge knuckle", [](MeshBuilder& mesh) {
-        for (float y : {-0.2f, 0.0f}) mesh.paint(paints::rust()).cylinder({0, y, 0}, {0, y + 0.18f, 0}, 0.15f, 8);
+        for (float y : {-0.2f, 0.0f}) mesh.paint(paints::rust()).cylinder({0, y, 0}, {0, y + 0.18f, 0}, 0.17f, 8);
     });
 }
 

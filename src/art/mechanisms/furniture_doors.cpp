@@ -39,8 +39,9 @@ Mesh wardrobeDoor(const LeafShape& shape, const Paint& wood) {
         addFrame(mesh.paint(wood), {width / 2, 0, 0}, shape.size, stile, 0.1f);
         mesh.box({width / 2, 0, 0}, {width - 2 * stile, 0.26f, 0.096f});
         for (float y = 0.24f; y < top - stile; y += 0.175f)
-            mesh.group(at({width / 2, y, 0}, Vec3(-20, 0, 0)),
-                       [&] { mesh.box(Vec3(0), {width - 2 * stile, 0.1f, 0.025f}); });
+            mesh.group(at({width / 2, y, 0}, Vec3(25, 0, 0)), [&] {
+                mesh.box(Vec3(0), {width - 2 * stile, 0.065f, 0.025f});
+            });
         addPanel(mesh, wood, {width / 2, (stile - top - 0.13f) / 2, 0}, {width - 2 * stile, top - stile - 0.13f});
         addKnob(mesh.paint(paints::brass()), {width - stile / 2, 0, 0.05f}, 0.075f);
     });

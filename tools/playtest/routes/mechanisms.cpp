@@ -1,10 +1,13 @@
 #include "engine/scene/world.h"
 #include "game/house/openable.h"
-#include "playtest/mechanism_steps.h"
+#include "playtest/playtest.h"
 #include "playtest/session.h"
+#include "scenes/house/plan.h"
 
 namespace playtest {
 namespace {
+
+namespace plan = scenes::plan;
 
 /// Every door, drawer and lid that is not locked opens on a press and shuts on the next.
 void workEveryOpenable() {
@@ -36,8 +39,8 @@ void mechanisms() {
         expect(!findTagged(tag), "it opens once and for all");
         shot(tag);
     }
-    goThroughSecretDoor();
-    goThroughTunnel();
+    walkTo(plan::car.inFront(-10));
+    walkStraightTo(plan::car.position, [] { return !named("Bumper").parent(); });
 }
 
 const Route route{"mechanisms", mechanisms};
