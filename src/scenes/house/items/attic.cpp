@@ -13,15 +13,14 @@ namespace {
 using namespace game;
 using namespace props;
 
-/// Each leans out far enough to topple and lie flat, and stands a little further out than the one below.
-void nailPlank(const House& house, Object plank, int row) {
-    const float height = 0.55f + 0.95f * float(row), roll = row % 2 ? 4.0f : -3.0f;
-    plank.placeIn({}, plan::eavesGap.pose() * facingOut({0, height, 0.41f + 0.03f * float(row)}, roll) *
-                          at(Vec3(0), Vec3(-16, 0, 0)));
-    plank.add<Renderer>(art::item::plank());
-    makeTarget(plank, "plankavind", {0, 0.06f, 0}, {art::item::plankLength, 0.12f, 0.66f});
-    plank.add<RigidBody>(3.0f).setKinematic(true);
-    addNoise<PlanksMakesSound>(plank, art::sounds::plankFalls(), house.cast.noiseMarker);
+/// Each plank leans out, so that it topples into the room.
+void barTheWay(const House& house) {
+    const auto& named = house.items.atticPlanks;
+    const Object planks[] = {named[0], Object::create("LastPlank"), named[1], named[2]};
+    for (int row = 0; row < 4; ++row) {
+        const Pose pose = facingOut({0, 0.55f + 0.95f * float(row), 0.41f}, row % 2 ? 4 : -3) * at(Vec3(0), Vec3(-16, 0, 0));
+        nailPlank(house, planks[row], "plankavind", plan::eavesGap.pose() * pose);
+    }
 }
 
 Object addWeakBoard(const House& house, Object hole, int index) {
@@ -66,12 +65,20 @@ Object addPlankPlace(const House& house, Object hole, pickUp& hand) {
 
 }  // namespace
 
-Object buildEaves(const House& house, pickUp& hand) {
-    const auto& planks = house.items.atticPlanks;
-    int row = 0;
-    for (const Object& plank : {planks[0], Object::create("LastPlank"), planks[1], planks[2]})
-        nailPlank(house, plank, row++);
+void nailPlank(const House& house, Object plank, std::string_view tag, const Pose& pose) {
+    plank.placeIn({}, pose).setTag(tag).setLayer(smallThingsLayer).add<Renderer>(art::item::plank());
+    // Its lower edge is a knife's, so that it does not land on that edge and stay standing in the way.
+    std::vector<Vec3> corners;
+    for (const float end : {-0.5f, 0.5f})
+        for (const Vec2& edge : {Vec2(0, -0.33f), Vec2(0, 0.33f), Vec2(0.12f, -0.1f), Vec2(0.12f, 0.33f)})
+            corners.emplace_back(end * art::item::plankLength, edge);
+    plank.add<MeshCollider>(corners);
+    plank.add<RigidBody>(3.0f).setKinematic(true);
+    addNoise<PlanksMakesSound>(plank, art::sounds::plankFalls(), house.cast.noiseMarker);
+}
 
+Object buildEaves(const House& house, pickUp& hand) {
+    barTheWay(house);
     const Object hole = Object::create("WeakFloor", {}, plan::weakFloor);
     auto& collapse = addZone(hole.addChild("WeakFloorVolume"), {0, 1.5f, 0}, {plan::weakFloor.size.x, 2, 1.2f})
                          .add<triggerFallFloor>();

@@ -57,6 +57,8 @@ struct Cable {
     Object whole, cut;
 };
 Cable addCable(const Pose& onWall, std::string_view tag, float conduit);
+/// Nails a plank up, for the hammer. `pose` should come from `facingOut`.
+void nailPlank(const House& house, Object plank, std::string_view tag, const Pose& pose);
 /// A padlock that drops when it is opened.
 Object addPadlock(const House& house, Object parent, std::string_view tag, Mesh mesh, Vec3 position);
 

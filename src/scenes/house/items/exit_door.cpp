@@ -18,14 +18,12 @@ using namespace props;
 
 constexpr float leafFace = 0.1f;
 
-/// It swings on the nail at its +x end until it is knocked off. It stands clear of the locks, so none stops it.
-void addPlank(const House& house, float height, float roll) {
-    const Object plank = house.items.exitDoor.addChild("DoorPlank", at({0, height, 0.62f}, Vec3(0, 0, roll)));
-    part(plank, "Model", facingOut({0, 0, -0.06f}), art::item::plank()).setLocalScale({1.04f, 1, 0.7f});
-    makeTarget(plank, "planka", Vec3(0), {3.3f, 0.46f, 0.12f});
-    plank.add<RigidBody>(3.0f).setKinematic(true).setDamping(0.3f, 0.7f);
-    plank.add<HingeJoint>(Vec3(1.5f, 0, 0), axis::forward);
-    addNoise<PlanksMakesSound>(plank, art::sounds::plankFalls(), house.cast.noiseMarker);
+/// It swings on the nail at one end until it is knocked off. It stands clear of the locks, so none stops it.
+void addPlank(const House& house, float height, float side) {
+    const Object plank = Object::create("DoorPlank");
+    nailPlank(house, plank, "planka", plan::exitDoor.pose() * facingOut({0, height, 0.56f}, 4 * side));
+    plank.get<RigidBody>()->setDamping(0.1f, 0.5f);
+    plank.add<HingeJoint>(Vec3(-1.35f * side, 0, 0), axis::up);
 }
 
 void addBarAndPadlock(const House& house, pickUp& hand) {
@@ -107,8 +105,8 @@ void buildExitDoor(const House& house, pickUp& hand) {
     const Object door = house.items.exitDoor.placeIn({}, plan::exitDoor);
     door.add<Renderer>(art::lock::exitDoor(), Mobility::fixed);
     addSolid(door.setTag("exitdoor"), {-1.4f, 0, -0.3f}, {1.4f, 4.4f, leafFace});
-    addPlank(house, 3.45f, 5);
-    addPlank(house, 0.72f, 176);
+    addPlank(house, 3.5f, 1);
+    addPlank(house, 0.68f, -1);
     addBarAndPadlock(house, hand);
     addCables(door, hand);
 

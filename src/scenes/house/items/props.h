@@ -42,10 +42,12 @@ inline void addLoop(Object object, Sound sound, float volume, float silentBeyond
     source.setVolume(volume);
 }
 
-/// A volume round a piece's first box, which tells when the piece lands.
-inline Object addLandingVolume(Object piece, float margin = 0.08f) {
+/// A volume round a piece, which tells when the piece lands: round its box if it has one, else round its mesh.
+inline Object addLandingVolume(Object piece) {
     const Ref<BoxCollider> box = piece;
-    const Object volume = addZone(piece.addChild("Landing"), box->center(), box->size() + 2 * margin);
+    const Bounds shape = box ? Bounds{box->center() - box->size() / 2.0f, box->center() + box->size() / 2.0f}
+                             : piece.get<Renderer>()->mesh.data().bounds;
+    const Object volume = addZone(piece.addChild("Landing"), shape.center(), shape.size() + 0.16f);
     volume.add<AudioSource>();
     return volume;
 }

@@ -50,10 +50,11 @@ void letThrough(Object item, Object player) {
 
 /// What an item has however it came to be in the world.
 void shapeItem(Object root, Item item, Vec3 smallest, Object player) {
-    const Mesh mesh = lookOf(item).mesh;
-    const Bounds bounds = mesh.data().bounds;
+    const ItemLook look = lookOf(item);
+    const Bounds bounds = look.mesh.data().bounds;
     const Vec3 size = glm::max(bounds.size(), smallest);
-    root.add<Renderer>(mesh);
+    root.add<Renderer>(look.mesh);
+    if (look.grip == ItemLook::upright) root.add<ContactShadow>(bounds.size().x * 0.7f);
     makeTarget(root, kindOf(item).tag, {bounds.center().x, bounds.min.y + size.y / 2, bounds.center().z}, size);
     letThrough(root, player);
     if (item == Item::gasCan) addExplosion(root);

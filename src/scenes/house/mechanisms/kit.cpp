@@ -45,7 +45,8 @@ std::vector<Vec3> topplingSlab(Vec3 center, Vec3 size) {
 
 Object dressLeaf(Object leaf, const art::LeafShape& shape, Mesh mesh) {
     leaf.add<Renderer>(mesh);
-    leaf.add<BoxCollider>(shape.center(), shape.box());
+    // A little larger than it looks, so that no ray finds what is behind it through the crack.
+    leaf.add<BoxCollider>(shape.center(), shape.box() + Vec3(0.04f, 0.04f, 0));
     leaf.add<Animator>();
     leaf.add<AudioSource>();
     return leaf;
