@@ -58,4 +58,28 @@ void track(const std::function<Vec3()>& point, const Condition& until, float sec
 
 void fire() { press(triggerOf(heldItem().value_or(Item::shotgun))); }
 
+Ref<game::BearTrap> haveHerSetATrap() {
+    Step step("have her set a trap");
+    fetch(Item::wrench);
+    walkTo(scenes::plan::bedroom.point(-9.5f, 8), 0.6f);
+    makeNoiseByDropping();
+    walkTo(scenes::plan::bed1.inFront(1.2f));
+    press("BedButton1");
+    letHerIn();
+    waitUntil([] { return bool(findTagged("beartrap")); }, 120, "she drops a trap");
+    wait(3);
+    keepHerOut();
+    press("BedButton1");
+    waitForControl(1);
+    return findTagged("beartrap");
+}
+
+void stepIn(const Ref<game::BearTrap>& trap) {
+    walkTo(trap.position(), 2.6f);
+    lookAt(trap.position());
+    shot("set trap");
+    walkStraightTo(trap.position(), [&] { return trap->playerStuck; });
+    expect(!hasControl() && !isShown("PlayerHukarSigButton") && her().morvidHearObject, "held, and she has heard");
+}
+
 }  // namespace playtest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/enemies/bear_trap.h"
 #include "game/enemies/morvid.h"
 #include "playtest/playtest.h"
 #include "scenes/house/plan.h"
@@ -16,6 +17,10 @@ void keepHerOut();
 void makeNoiseByDropping();
 /// Waits through the capture that is under way, to the next morning.
 void sleepItOff();
+
+/// A search that comes to nothing makes her set one. She is kept out afterwards.
+Ref<game::BearTrap> haveHerSetATrap();
+void stepIn(const Ref<game::BearTrap>& trap);
 
 /// Fetches the crossbow, or puts the shotgun together, and loads it.
 void arm(Item weapon);

@@ -15,6 +15,9 @@ void DesktopControls::keyDown(KeyCode key) {
     if (std::exchange(down_[std::size_t(key)], true)) return;
     input().keyboardInUse = true;
     const bool pressed = pressButton(key);
+    // With no button to press, these touch whatever the crosshair is on.
+    if (!pressed && (key == KeyCode::click || key == KeyCode::e) && capturesMouse())
+        input().tap(screenSize() / 2.0f, fingerOf(key));
     // In a cut-scene there is no pause button, and Esc must still give the pointer back.
     mouseFreed_ = key == KeyCode::escape && !pressed;
 }

@@ -188,7 +188,8 @@ TEST_F(InputTest, TheMouseIsAFingerUntilItIsCapturedAndEscapeFreesIt) {
     desktop.mouseMoved({}, {100, 0});
     desktop.mouseDown();
     desktop.mouseUp();
-    EXPECT_EQ(nextPhases(), Phases{});
+    EXPECT_EQ(nextPhases(), Phases{began});
+    EXPECT_EQ(touches()[0].position, screenSize() / 2.0f);
     EXPECT_FLOAT_EQ(pad.axis("Horizontal") * frameTime(), 0.1f * pad.gain);
 
     desktop.keyDown(KeyCode::escape);

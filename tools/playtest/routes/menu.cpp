@@ -1,11 +1,9 @@
 #include "engine/render/lighting.h"
 #include "engine/ui/dropdown.h"
-#include "game/enemies/morvid.h"
 #include "game/flow/exit_door.h"
 #include "game/frontend/options.h"
 #include "game/player/sensitivity.h"
-#include "playtest/playtest.h"
-#include "scenes/house/plan.h"
+#include "playtest/encounters.h"
 
 namespace playtest {
 namespace {
@@ -73,7 +71,7 @@ void changeEveryOption() {
 void findOptionsInEffect() {
     Step step("options in the house");
     press("Continue");
-    wait(1);
+    wait(3.5f);
     shot("day");
     waitForControl();
     waitUntil([] { return isShown("OptionButton"); }, 5, "all the controls");
@@ -128,6 +126,18 @@ void pauseWhileHidden() {
     waitForControl(1);
 }
 
+void pauseWhileTrapped() {
+    Step step("pause while trapped");
+    keepHerOut();
+    const auto trap = haveHerSetATrap();
+    stepIn(trap);
+    pauseAndResume();
+    expect(!isShown("Joystick") && !isShown("PlayerHukarSigButton"), "the player is still held");
+    lookAt(trap.position());
+    hold("TrapButton", 3, [&] { return !trap; });
+    waitForControl(1);
+}
+
 void giveUp() {
     press("OptionButton");
     press("Give up this game");
@@ -141,6 +151,7 @@ void menu() {
     findOptionsInEffect();
     changeSensitivity();
     pauseWhileHidden();
+    pauseWhileTrapped();
     giveUp();
 }
 

@@ -6,31 +6,6 @@ namespace {
 
 namespace plan = scenes::plan;
 
-/// A search that comes to nothing makes her set one.
-Ref<game::BearTrap> haveHerSetATrap() {
-    Step step("have her set a trap");
-    fetch(Item::wrench);
-    walkTo(plan::bedroom.point(-9.5f, 8), 0.6f);
-    makeNoiseByDropping();
-    walkTo(plan::bed1.inFront(1.2f));
-    press("BedButton1");
-    letHerIn();
-    waitUntil([] { return bool(findTagged("beartrap")); }, 120, "she drops a trap");
-    wait(3);
-    keepHerOut();
-    press("BedButton1");
-    waitForControl(1);
-    return findTagged("beartrap");
-}
-
-void stepIn(const Ref<game::BearTrap>& trap) {
-    walkTo(trap.position(), 2.6f);
-    lookAt(trap.position());
-    shot("set trap");
-    walkStraightTo(trap.position(), [&] { return trap->playerStuck; });
-    expect(!hasControl() && !isShown("PlayerHukarSigButton") && her().morvidHearObject, "held, and she has heard");
-}
-
 void useEveryControl() {
     walkTo(plan::bed1.inFront(3.5f), 0.6f);
     setCrouched(true);
