@@ -79,6 +79,7 @@ Mesh oilLamp();
 inline constexpr float lampFlame = 0.95f;
 Mesh sconce();
 Mesh wallLantern();
+Mesh grating();  ///< Set into a ceiling, with the night above it.
 // These hang from their origin, with the light `drop` below it.
 Mesh chandelier(float drop);
 Mesh pendant(float drop, const Paint& shade);

@@ -19,8 +19,13 @@ void atCorners(float halfX, float halfZ, Build&& build) {
 }
 
 inline void turnedLeg(MeshBuilder& m, Vec3 foot, float height, float radius) {
-    m.lathe(foot, {{radius * 0.5f, 0}, {radius * 0.75f, height * 0.45f}, {radius * 1.3f, height * 0.68f},
-                   {radius * 0.7f, height * 0.76f}, {radius, height}}, 6);
+    m.lathe(foot,
+            {{radius * 0.5f, 0},
+             {radius * 0.75f, height * 0.45f},
+             {radius * 1.3f, height * 0.68f},
+             {radius * 0.7f, height * 0.76f},
+             {radius, height}},
+            6);
 }
 
 /// The outline of a round-headed opening that stands on y = 0.
@@ -43,8 +48,6 @@ inline void showPicture(MeshBuilder& m, Texture picture, Vec3 center, Vec2 size,
 void addBottle(MeshBuilder& m, Vec3 foot, int variant);
 void addJar(MeshBuilder& m, Vec3 foot, int variant);
 void addSkull(MeshBuilder& m, const Pose& pose);
-void addFlame(MeshBuilder& m, Vec3 foot, float height);
-void addCandle(MeshBuilder& m, Vec3 foot, float height);
 void addWheel(MeshBuilder& m, const Pose& hub, float radius, int spokes);
 
 }  // namespace art::fixtures

@@ -14,7 +14,8 @@ void addBottle(MeshBuilder& m, Vec3 foot, int variant) {
 void addJar(MeshBuilder& m, Vec3 foot, int variant) {
     constexpr Color contents[]{rgb(0x8a3a2c), rgb(0xa88a3c), rgb(0x5c7040), rgb(0xb0a48a)};
     const float height = vary(variant, 1, 0.3f, 0.5f);
-    m.paint(leather(contents[int(vary(variant, 2, 0, 3.99f))])).lathe(foot, {{0.15f, 0}, {0.18f, height * 0.7f}, {0.12f, height}}, 6);
+    m.paint(leather(contents[int(vary(variant, 2, 0, 3.99f))]))
+        .lathe(foot, {{0.15f, 0}, {0.18f, height * 0.7f}, {0.12f, height}}, 6);
     m.paint(linen()).lathe(foot, {{0.17f, height - 0.06f}, {0.13f, height + 0.04f}, {0, height + 0.04f}}, 6);
 }
 
@@ -22,7 +23,7 @@ void addSkull(MeshBuilder& m, const Pose& pose) {
     m.group(pose, [&] {
         m.paint(bone()).ellipsoid({0, 0.26f, 0}, {0.19f, 0.19f, 0.22f}, 7).box({0, 0.08f, 0.11f}, {0.2f, 0.16f, 0.18f});
         m.paint(soot()).extrude({0, 0.12f, 0.2f}, {{-0.025f, 0}, {0.025f, 0}, {0, 0.07f}}, 0.02f);
-        for (float side : bothSides) m.sphere({side * 0.078f, 0.24f, 0.16f}, 0.058f, 5);
+        for (float side : bothSides) m.cone({side * 0.085f, 0.24f, 0.205f}, {side * 0.03f, 0.24f, 0.05f}, 0.058f, 0, 5);
     });
 }
 
@@ -31,7 +32,8 @@ Mesh bookStack(int count) {
         for (int i = 0; i < count; ++i)
             m.group(at({0, 0.075f + 0.15f * float(i), 0}, vary(i, count, -25, 25)), [&] {
                 m.paint(paper()).box({0.02f, 0, 0}, {0.5f, 0.1f, 0.66f});
-                m.paint(leather(blend(rgb(0x4a3226), rgb(0x34503c), vary(i, 5, 0, 1)))).box({-0.25f, 0, 0}, {0.05f, 0.1f, 0.7f});
+                m.paint(leather(blend(rgb(0x4a3226), rgb(0x34503c), vary(i, 5, 0, 1))))
+                    .box({-0.25f, 0, 0}, {0.05f, 0.1f, 0.7f});
                 for (float side : bothSides) m.box({0, side * 0.062f, 0}, {0.56f, 0.025f, 0.7f});
             });
     });
@@ -41,7 +43,9 @@ Mesh papers() {
     return makeMesh("papers", [](MeshBuilder& m) {
         for (int i = 0; i < 3; ++i)
             m.paint(paper().tinted(shade(paper().tint, 0.6f + 0.1f * float(i))))
-                .group(at({0.22f * float(i - 1), 0.01f + 0.012f * float(i), 0}, vary(i, 1, -40, 40)), [&] { m.box(Vec3(0), {0.42f, 0.008f, 0.58f}); });
+                .group(at({0.22f * float(i - 1), 0.01f + 0.012f * float(i), 0}, vary(i, 1, -40, 40)), [&] {
+                    m.box(Vec3(0), {0.42f, 0.008f, 0.58f});
+                });
         m.paint(darkGlass()).cone({0.3f, 0, -0.38f}, {0.3f, 0.16f, -0.38f}, 0.1f, 0.06f, 6);
         m.paint(linen()).tube({{0.3f, 0.1f, -0.38f}, {0.36f, 0.4f, -0.4f}, {0.5f, 0.62f, -0.42f}}, 0.01f, 4, 0.04f);
     });
@@ -64,12 +68,15 @@ Mesh jugAndBasin() {
 
 Mesh deadFlowers() {
     return makeMesh("dead flowers", [](MeshBuilder& m) {
-        m.paint(enamel(rgb(0x6c86a4))).lathe(Vec3(0), {{0.11f, 0}, {0.2f, 0.25f}, {0.08f, 0.5f}, {0.12f, 0.6f}, {0, 0.55f}}, 8);
+        m.paint(enamel(rgb(0x6c86a4)))
+            .lathe(Vec3(0), {{0.11f, 0}, {0.2f, 0.25f}, {0.08f, 0.5f}, {0.12f, 0.6f}, {0, 0.55f}}, 8);
         int index = 0;
         for (Vec3 out : oval(Vec3(0), 0.33f, 0.24f, 5)) {
             const float top = vary(index++, 1, 0.95f, 1.3f);
             const Vec3 head = out + Vec3(0, top - 0.14f, 0);
-            m.paint(plain(rgb(0x5a5434))).tube({{0, 0.5f, 0}, out * 0.45f + Vec3(0, top - 0.08f, 0), out * 0.8f + Vec3(0, top, 0), head}, 0.014f, 3);
+            m.paint(plain(rgb(0x5a5434)))
+                .tube({{0, 0.5f, 0}, out * 0.45f + Vec3(0, top - 0.08f, 0), out * 0.8f + Vec3(0, top, 0), head}, 0.014f,
+                      3);
             m.paint(velvet()).sphere(head, 0.075f, 5);
         }
     });
@@ -79,7 +86,8 @@ Mesh placeSetting() {
     return makeMesh("place setting", [](MeshBuilder& m) {
         m.paint(linen()).box({0, 0.01f, 0}, {0.9f, 0.02f, 0.6f});
         m.paint(steel()).lathe(Vec3(0), {{0.12f, 0.02f}, {0.24f, 0.14f}, {0.21f, 0.14f}, {0, 0.06f}}, 8);
-        m.lathe({0.34f, 0.02f, 0.2f}, {{0.08f, 0}, {0.015f, 0.03f}, {0.015f, 0.16f}, {0.08f, 0.24f}, {0.08f, 0.36f}, {0, 0.3f}}, 6);
+        m.lathe({0.34f, 0.02f, 0.2f},
+                {{0.08f, 0}, {0.015f, 0.03f}, {0.015f, 0.16f}, {0.08f, 0.24f}, {0.08f, 0.36f}, {0, 0.3f}}, 6);
     });
 }
 
@@ -116,9 +124,20 @@ Mesh birdcage() {
 
 Mesh cocoon(float drop) {
     return makeMesh(named("cocoon", drop), [&](MeshBuilder& m) {
-        m.paint(cloth(rgb(0xc4c4b8))).lathe({0, -drop, 0}, {{0, 0}, {0.22f, 0.15f}, {0.2f, 0.42f}, {0.4f, 0.7f}, {0.33f, 1.3f}, {0.14f, 1.9f}, {0.03f, 2.2f}, {0.015f, drop}}, 7);
+        m.paint(cloth(rgb(0xc4c4b8)))
+            .lathe({0, -drop, 0},
+                   {{0, 0},
+                    {0.22f, 0.15f},
+                    {0.2f, 0.42f},
+                    {0.4f, 0.7f},
+                    {0.33f, 1.3f},
+                    {0.14f, 1.9f},
+                    {0.03f, 2.2f},
+                    {0.015f, drop}},
+                   7);
         for (int i = 0; i < 4; ++i)
-            m.ring({0, 0.7f + 0.3f * float(i) - drop, 0}, {vary(i, 1, -0.3f, 0.3f), 1, 0}, 0.39f - 0.045f * float(i), 0.025f, 7);
+            m.ring({0, 0.7f + 0.3f * float(i) - drop, 0}, {vary(i, 1, -0.3f, 0.3f), 1, 0}, 0.39f - 0.045f * float(i),
+                   0.025f, 7);
     });
 }
 

@@ -14,12 +14,11 @@ namespace scenes {
 namespace {
 
 void addNight(Object root) {
-    const Vec3 towardsMoon = glm::normalize(Vec3(-0.4f, 0.62f, -0.68f));
-    root.addChild("Sky").add<Renderer>(art::nightSky(towardsMoon)).material.shader = Shading::sky;
-    setAmbientLight(rgb(0x3e4a66));
+    root.addChild("Sky").add<Renderer>(art::nightSky(shell::towardsMoon)).material.shader = Shading::sky;
+    setAmbientLight(rgb(0x4c5a7c));
     addLight({.kind = Light::Kind::moon,
-              .direction = -towardsMoon,
-              .color = rgb(0x94b8f4),
+              .direction = -shell::towardsMoon,
+              .color = shell::moonlight,
               .intensity = 1.05f,
               .softness = 0.15f});
 }

@@ -73,11 +73,13 @@ void cell(Decor& room) {
     room.candle(guardTable.top(-0.6f, 0.2f));
     room.against(room.north(13.9f), stool());
 
-    room.pendant(12.5f, 15.4f, 2.6f, rgb(0xdde6ce));
+    room.pendant(12.5f, 14, 2.4f, rgb(0xdde6ce));
     room.lantern(room.west(21, 3.3f));
+    room.lantern(room.east(18, 3.3f));
     room.mark(room.west(14.6f, 1.5f), Mark::tally, {2.4f, 2.4f});
     room.markFloor(15.6f, 16.2f, Mark::blood, 2.8f);
     room.cornerWebs(4.6f, 2.2f);
+    room.against(room.north(10.4f), barrel(planks()));
 }
 
 void duct(Decor& room) {

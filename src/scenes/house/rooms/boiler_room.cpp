@@ -29,6 +29,9 @@ void boilerRoom(Decor& room) {
     room.markFloor(8.4f, 22.8f, Mark::puddle, 5);
     room.markFloor(15, 18.4f, Mark::puddle, 3);
     room.cornerWebs(5.4f, 2.2f);
+    room.hang(room.east(13.9f, 2), wallShelf(2.2f, Goods::tins));
+    room.against(room.west(15.2f), barrel(rust()));
+    room.hang(room.west(23.3f), broom());
 }
 
 }  // namespace scenes::rooms

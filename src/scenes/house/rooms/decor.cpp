@@ -92,7 +92,7 @@ void Decor::oilLamp(Vec3 foot) const {
 
 void Decor::sconce(const Spot& wall) const {
     addFitting(root, wall, art::fixtures::sconce());
-    shine(wall.point(0, 0.7f, 0.6f), candlelight, 1.25f, 7);
+    shine(wall.point(0, 0.7f, 0.6f), candlelight, 1.35f, 8);
 }
 
 void Decor::lantern(const Spot& wall) const {
@@ -103,8 +103,8 @@ void Decor::lantern(const Spot& wall) const {
 void Decor::chandelier(float x, float z, float drop) const {
     addFitting(root, overhead(x, z), art::fixtures::chandelier(drop));
     const Vec3 flames = room_.point(x, z, room_.height - drop - 0.2f);
-    shine(flames, candlelight, 0.5f, 8, 0.5f);
-    shineDown(flames, candlelight, 0.8f, 140);
+    shine(flames, candlelight, 0.62f, 11, 0.5f);
+    shineDown(flames, candlelight, 1.1f, 150);
 }
 
 void Decor::pendant(float x, float z, float drop, Color color) const {
@@ -117,6 +117,13 @@ void Decor::pendant(float x, float z, float drop, Color color) const {
 void Decor::hangingLantern(float x, float z, float drop) const {
     addFitting(root, overhead(x, z), art::fixtures::hangingLantern(drop));
     shine(room_.point(x, z, room_.height - drop), candlelight, 1.4f, 10.5f, 0.18f);
+}
+
+void Decor::grating(float x, float z) const {
+    addFitting(root, overhead(x, z), art::fixtures::grating());
+    const Vec3 below = room_.point(x, z, room_.height - 0.4f);
+    shineDown(below, shell::moonlight, 3, 75);
+    shine(below - axis::up, shell::moonlight, 0.6f, 10, 0.5f);
 }
 
 void Decor::firelight(Vec3 position, float intensity) const {

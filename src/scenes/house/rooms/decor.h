@@ -49,6 +49,7 @@ public:
     void chandelier(float x, float z, float drop = 1) const;
     void pendant(float x, float z, float drop = 1.1f, Color color = rgb(0xffd9a4)) const;
     void hangingLantern(float x, float z, float drop = 1.2f) const;
+    void grating(float x, float z) const;
     void firelight(Vec3 position, float intensity = 1) const;
 
     // Decay.

@@ -11,14 +11,16 @@ void hall(Decor& room) {
     room.stand(plan::hallTable, table(plan::hallTable.size, mahogany()));
     room.put(plan::hallTable.top(-0.8f), deadFlowers());
     room.stand(room.floor(-1.68f, 16.4f, plan::east), settle(3, walnut()));
-    room.hang(room.north(-4.1f, 1.3f), coatHooks());
-    room.picture(room.west(20.9f, 2.9f), Subject::child, {1.4f, 1.8f});
-    room.hang(room.north(5.4f, 3.2f), antlers());
+    room.hang(room.north(-4.1f, 1), coatHooks());
+    room.picture(room.west(20.6f, 2.9f), Subject::child, {1.4f, 1.8f});
+    room.hang(room.north(-4.1f, 3.5f), antlers());
 
-    room.chandelier(1.5f, 21.6f);
+    room.chandelier(2.4f, 18.3f, 0.8f);
     room.sconce(room.north(-1.4f, 3.3f));
+    room.sconce(room.north(3.9f, 3.3f));
     room.sconce(room.east(17.2f, 3));
-    room.sconce(room.south(-1.3f, 3.1f));
+    room.sconce(room.south(3.8f, 3.3f));
+    room.sconce(room.west(22.2f, 2.9f));
     room.mark(room.east(22, 2.3f), Mark::damp, {3.5f, 2.8f});
     room.markFloor(3.9f, 24, Mark::scratches, 1.6f);
     room.cornerWebs(5.1f, 1.9f);

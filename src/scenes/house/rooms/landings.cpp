@@ -15,10 +15,11 @@ void landing(Decor& room) {
     room.picture(room.west(17.5f, 1.9f), Subject::widow, {2.1f, 2.7f});
     room.picture(room.west(20.4f, 2.3f), Subject::parson, {1.5f, 1.9f});
 
-    room.chandelier(-2.6f, 17.5f);
+    room.chandelier(-1, 17.5f);
     room.sconce(room.south(5.3f, 3));
     room.sconce(room.south(-1.7f, 3.2f));
     room.sconce(room.north(4.4f, 3));
+    room.sconce(room.north(-2.4f, 3));
     room.mark(room.north(-4, 2.2f), Mark::damp, {3, 2.9f});
     room.cornerWebs(5.1f, 1.9f);
     room.peel(room.north(-4.2f, 3.3f));

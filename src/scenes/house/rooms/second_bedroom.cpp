@@ -19,6 +19,7 @@ void secondBedroom(Decor& room) {
     room.cornerWebs(5.1f, 1.8f);
     room.peel(room.west(7.3f, 3.2f));
     room.peel(room.south(-0.8f, 3.8f));
+    room.sconce(room.north(1.7f, 3));
 }
 
 void crawlHole(Decor& room) {

@@ -22,10 +22,10 @@ void spiderLoft(Decor& room) {
     room.lantern(room.south(-11, 3.2f));
     room.lantern(room.west(17.2f, 3.2f));
     room.markFloor(-15.6f, 21.6f, Mark::blood, 3.4f);
-    room.cornerWebs(4.7f, 4.2f);
+    room.cornerWebs(4.7f, 3.6f);
     for (float z : {15.6f, 20.0f, 24.0f}) {
         room.web(plan::spiderLoft.point(plan::spiderLoft.westX(), z, 4.9f), 0, 3.2f);
-        room.web(plan::spiderLoft.point(plan::spiderLoft.eastX(), z + 0.6f, 4.9f), 180, 3.6f);
+        room.web(plan::spiderLoft.point(plan::spiderLoft.eastX(), z + 1.2f, 4.9f), 180, 2.6f);
     }
 }
 

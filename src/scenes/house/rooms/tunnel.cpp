@@ -38,17 +38,19 @@ void crypt(Decor& room) {
     const Spot lesserTomb = room.against(room.east(-9), tomb({3.6f, 1.2f, 1.5f}));
     room.candles(lesserTomb.top(1));
     room.put(lesserTomb.top(-0.6f), bones(), plan::west);
-    room.candles(plan::crypt.point(-4.4f, -13.8f));
+    room.candles(plan::crypt.point(1.4f, -13.8f));
+    room.candles(plan::crypt.point(5.4f, -3.6f));
 
-    room.hangingLantern(1, -8.75f);
+    room.grating(2.4f, -8.75f);
     room.markFloor(0, -10.4f, Mark::puddle, 4.4f);
     room.cornerWebs(4.4f, 2.8f);
+    room.mark(room.north(-4.4f, 1.3f), Mark::hands, {1.7f, 2});
 }
 
 void eastTunnel(Decor& room) {
     room.line(dugOut());
     for (float x : {10.5f, 14.0f, 17.5f}) room.put(room.floor(x, -4.75f, plan::east), pitProps({4, 5}));
-    room.lantern(room.south(12.2f, 3.3f));
+    room.grating(12.25f, -4.75f);
     room.lantern(room.south(20.4f, 3.3f));
     room.put(room.floor(15.6f, -6.2f), bones());
     room.web(plan::eastTunnel.point(14, -2.9f, 4.6f), 90, 2);
@@ -65,7 +67,7 @@ void tileChamber(Decor& room) {
     room.hang(room.east(2.4f, 2), wallShelf(3.4f, Goods::skulls));
     room.candles(plan::tileChamber.point(24.9f, 4.8f));
     room.candles(plan::tileChamber.point(19.1f, 4.8f));
-    room.hangingLantern(22, 2.4f, 1);
+    room.grating(22, 3.4f);
     room.cornerWebs(4.4f, 2);
 }
 

@@ -22,8 +22,10 @@ void addMoulding(MeshBuilder& mesh, const Wall& wall, float from, float to, floa
             const float left = piece.min.x, right = piece.max.x, low = piece.min.y, high = piece.max.y;
             const float chamfer = std::min(depth, (high - low) / 3);
             // Seen from its end: a flat front with a slope above it, and one below unless it stands on the floor.
-            const MeshBuilder::Points2 profile{{0, low}, {depth, low > 0 ? low + chamfer : low}, {depth, high - chamfer}, {0, high}};
-            mesh.group(at({(left + right) / 2, 0, 0}, plan::west), [&] { mesh.extrude(Vec3(0), profile, right - left); });
+            const MeshBuilder::Points2 profile{
+                {0, low}, {depth, low > 0 ? low + chamfer : low}, {depth, high - chamfer}, {0, high}};
+            mesh.group(at({(left + right) / 2, 0, 0}, plan::west),
+                       [&] { mesh.extrude(Vec3(0), profile, right - left); });
         }
     });
 }
@@ -38,10 +40,10 @@ void addReveal(MeshBuilder& mesh, const Patch& hole) {
 
 void addCasing(MeshBuilder& mesh, const Patch& hole, bool hasSill) {
     const float left = hole.min.x - casingWidth, right = hole.max.x + casingWidth, top = hole.max.y;
-    mesh.boxBetween({left, hole.min.y, -0.02f}, {hole.min.x, top, 0.09f}, 0.03f);
-    mesh.boxBetween({hole.max.x, hole.min.y, -0.02f}, {right, top, 0.09f}, 0.03f);
+    mesh.boxBetween({left, hole.min.y, -0.02f}, {hole.min.x, top, 0.09f});
+    mesh.boxBetween({hole.max.x, hole.min.y, -0.02f}, {right, top, 0.09f});
     mesh.boxBetween({left - 0.06f, top, -0.02f}, {right + 0.06f, top + casingWidth + 0.04f, 0.13f}, 0.04f);
-    if (hasSill) mesh.boxBetween({left - 0.08f, hole.min.y - casingWidth, -0.02f}, {right + 0.08f, hole.min.y, 0.2f}, 0.05f);
+    if (hasSill) mesh.boxBetween({left - 0.08f, hole.min.y - casingWidth, -0.02f}, {right + 0.08f, hole.min.y, 0.2f});
 }
 
 void lineWall(MeshBuilder& mesh, const Wall& wall, float height, const Finish& finish) {
@@ -67,7 +69,7 @@ void addFlatCeiling(MeshBuilder& mesh, const plan::Room& room, const Finish& fin
     for (int i = 1; i < bays; ++i) {
         const float z = area.min.y + area.size().y * float(i) / float(bays);
         for (const Patch& beam : cutAround({{area.min.x, z - 0.22f}, {area.max.x, z + 0.22f}}, holes, Cut::fewest))
-            mesh.boxBetween({beam.min.x, y - 0.45f, beam.min.y}, {beam.max.x, y + 0.05f, beam.max.y}, 0.05f);
+            mesh.boxBetween({beam.min.x, y - 0.45f, beam.min.y}, {beam.max.x, y + 0.05f, beam.max.y});
     }
 }
 
@@ -84,7 +86,8 @@ void addSpan(MeshBuilder& mesh, const plan::Room& room, const Finish& finish) {
     };
     mesh.group(at(room.middle(), size.x > size.y ? plan::east : plan::north), [&] {
         for (int i = 0; i < segments; ++i) {
-            mesh.paint(finish.ceiling).face({point(i, reach), point(i, -reach), point(i + 1, -reach), point(i + 1, reach)});
+            mesh.paint(finish.ceiling)
+                .face({point(i, reach), point(i, -reach), point(i + 1, -reach), point(i + 1, reach)});
             mesh.paint(finish.trim);
             for (int bay = 0; bay <= bays; ++bay) {
                 const float along = blend(0.15f - reach, reach - 0.15f, float(bay) / float(bays));
@@ -122,16 +125,16 @@ void addLining(Object parent, const plan::Room& room, const Finish& finish) {
     const bool outdoors = finish.shape == Ceiling::sky;
     const float height = outdoors ? gardenWallHeight : room.height;
     addFixed(parent, art::makeMesh(art::named("lining", room.name), [&](MeshBuilder& mesh) {
-        mesh.paint(finish.floor);
-        for (const Patch& piece : cutAround(floorOf(room), holesAtHeight(room.floor), Cut::grid))
-            addLevelFace(mesh, piece, room.floor, true);
-        for (const Wall& wall : walls) lineWall(mesh, wall, height, finish);
-        if (finish.shape == Ceiling::pitched || finish.shape == Ceiling::vaulted) {
-            addSpan(mesh, room, finish);
-        } else if (!outdoors) {
-            addFlatCeiling(mesh, room, finish);
-        }
-    }));
+                 mesh.paint(finish.floor);
+                 for (const Patch& piece : cutAround(floorOf(room), holesAtHeight(room.floor), Cut::grid))
+                     addLevelFace(mesh, piece, room.floor, true);
+                 for (const Wall& wall : walls) lineWall(mesh, wall, height, finish);
+                 if (finish.shape == Ceiling::pitched || finish.shape == Ceiling::vaulted) {
+                     addSpan(mesh, room, finish);
+                 } else if (!outdoors) {
+                     addFlatCeiling(mesh, room, finish);
+                 }
+             }));
     for (const Wall& wall : walls) {
         if (outdoors) {
             glazeFromOutside(parent, wall, 0, height);

@@ -21,8 +21,11 @@ struct Finish {
     art::Paint trim = art::paints::walnut();  ///< Frames, mouldings, beams and ribs.
     bool mouldings = true;                    ///< Skirting and cornice.
     std::optional<art::Paint> curtains = {};
-    Color ambient = rgb(0x38445a);
+    Color ambient = rgb(0x424e64);
 };
+
+inline constexpr Color moonlight = rgb(0x94b8f4);
+inline constexpr Vec3 towardsMoon{-0.4f, 0.62f, -0.675f};
 
 /// How high the walls of a place under the sky are.
 inline constexpr float gardenWallHeight = 5.2f;

@@ -7,8 +7,6 @@ namespace scenes::shell {
 
 namespace {
 
-constexpr Color moonlight = rgb(0x94b8f4);
-
 Pose middleOf(const Wall& wall, const WallHole& hole) { return wall.pose * at({hole.center(), 0}); }
 
 /// A whole number that differs from window to window.
@@ -20,17 +18,18 @@ void letTheNightIn(const Pose& window, Vec2 size) {
               .intensity = 0.3f * size.y,
               .range = 9,
               .softness = 0.8f});
-    // The moon itself shines into the south front. Elsewhere a patch of bright sky stands in for it.
-    if ((window.rotation * axis::forward).z > 0.5f) return;
-    const Vec3 sky = window.apply({1, 4.2f, -5.5f});
+    // The moon is too faint to show indoors, so each window has a beam of its own. On the south front, which is seen
+    // from the yard, the beam is narrow and follows the moon's.
+    const bool facesMoon = (window.rotation * axis::forward).z > 0.5f;
+    const Vec3 sky = facesMoon ? window.position + towardsMoon * 9.0f : window.apply({1, 4.2f, -5.5f});
     addLight({.kind = Light::Kind::spot,
               .position = sky,
               .direction = glm::normalize(window.position - sky),
               .color = moonlight,
-              .intensity = 5,
+              .intensity = facesMoon ? 9.0f : 5.0f,
               .range = 36,
-              .softness = 0.1f,
-              .coneDegrees = 36});
+              .softness = 0.05f,
+              .coneDegrees = facesMoon ? size.y * 6 : 36});
 }
 
 }  // namespace
