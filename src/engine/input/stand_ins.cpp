@@ -15,11 +15,14 @@ std::string_view keyName(KeyCode key) {
 }
 
 KeyStandIn* KeyStandIn::pressedBy(KeyCode key) {
+    const auto rank = [](const KeyStandIn* button) {
+        return std::pair(!button->givesWay || !button->givesWay(), button->priority);
+    };
     KeyStandIn* best = nullptr;
     for (Component* component : activeComponents(typeid(KeyStandIn))) {
         auto* button = static_cast<KeyStandIn*>(component);
         if (std::find(button->keys.begin(), button->keys.end(), key) == button->keys.end()) continue;
-        if (button->own<ScreenElement>()->isRunning() && (!best || button->priority > best->priority)) best = button;
+        if (button->own<ScreenElement>()->isRunning() && (!best || rank(button) > rank(best))) best = button;
     }
     return best;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -18,6 +19,8 @@ public:
     std::vector<KeyCode> keys;
     /// A key that several showing buttons share goes to the highest.
     int priority = 0;
+    /// While this is true, every other button comes first. Optional.
+    std::function<bool()> givesWay;
     /// The finger rests for as long as the key is down. Otherwise it taps.
     bool holds = false;
     /// Shows the key, while the keyboard is in use. Optional.

@@ -30,6 +30,7 @@ void pickUp::onFrame() {
 }
 
 void pickUp::look() {
+    aimsAtSomething_ = false;
     const auto hit = playerTaken ? std::nullopt : raycastFrom(SeeRay, reach, layerMask);
     if (!hit) {
         hidePrompts();
@@ -37,8 +38,10 @@ void pickUp::look() {
     } else if (offersNothing(hit->tag())) {
         hidePrompts();
     } else if (const auto item = itemTagged(hit->tag())) {
+        aimsAtSomething_ = true;
         aimAtItem(*item, *hit);
     } else if (const Target* target = targetTagged(hit->tag())) {
+        aimsAtSomething_ = true;
         aimAtTarget(*target, *hit);
     }
 }

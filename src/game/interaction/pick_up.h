@@ -61,6 +61,9 @@ public:
     /// Shows a hint beside those that are showing, until they go.
     void addHint(Hint hint);
 
+    /// Whether the ray is on an item or a target now. The use button lingers while it is on a door or a drawer.
+    bool aimsAtSomething() const { return aimsAtSomething_; }
+
 private:
     void look();
     void hidePrompts() const;
@@ -78,6 +81,8 @@ private:
     void drop();
     void placePlank();
     void finishRequest();
+
+    bool aimsAtSomething_ = false;
 };
 
 }  // namespace game

@@ -51,7 +51,7 @@ void makeButtons(const Hud& hud) {
     makeButton(hud.crouchButton, Icon::standing, crouchPlace, {KeyCode::c});
     hud.crouchButton.switchOn();
     makeButton(hud.dropButton, Icon::drop, dropPlace, {KeyCode::q});
-    makeButton(hud.useButton, Icon::hand, usePlace, {KeyCode::e, KeyCode::click, KeyCode::r}, taking);
+    makeButton(hud.useButton, Icon::hand, usePlace, {KeyCode::e, KeyCode::click}, taking);
     makeButton(hud.openButton, Icon::door, openPlace, {KeyCode::e, KeyCode::r, KeyCode::click}, opening);
     makeButton(hud.placeButton, Icon::place, firePlace, {KeyCode::e, KeyCode::space, KeyCode::click}, holding);
     makeButton(hud.crossbowButton, Icon::crossbow, firePlace, {KeyCode::click, KeyCode::space}, firing);
@@ -130,10 +130,10 @@ void makeOverlays(const Hud& hud) {
         picture.depth = depth::blood;
         picture.texture = art::bloodOverlay(++seed, reach);
     };
-    makeBlood(hud.bloodStuck, 0.4f);
+    makeBlood(hud.bloodStuck, 0.2f);
     makeBlood(hud.bloodHit, 0.85f);
     makeBlood(hud.bloodBitten, 0.7f);
-    makeBlood(hud.bloodOnWaking, 0.1f);
+    makeBlood(hud.bloodOnWaking, 0.05f);
     makeBlood(hud.bloodAtTheEnd, 0.3f);
 }
 

@@ -138,6 +138,9 @@ TEST_F(InputTest, AKeyTapsOrHoldsTheHighestButtonThatShowsAndTheBadgeSaysWhich) 
     desktop.focusLost();
     EXPECT_EQ(nextPhases(), Phases{ended});
 
+    high.givesWay = [] { return true; };
+    EXPECT_EQ(KeyStandIn::pressedBy(KeyCode::e), &low);
+    high.givesWay = {};
     high.own<ScreenPicture>()->setEnabled(false);
     desktop.keyDown(KeyCode::e);
     EXPECT_EQ(nextPhases(), Phases{began});

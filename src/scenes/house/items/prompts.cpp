@@ -1,3 +1,4 @@
+#include "engine/input/stand_ins.h"
 #include "game/interaction/action_buttons.h"
 #include "scenes/house/items/builders.h"
 
@@ -85,6 +86,7 @@ void buildPrompts(const House& house, pickUp& hand) {
     hand.dropObjectButton = hud.dropButton;
     hand.placeObjectButton = hud.placeButton;
     hud.useButton.add<SeeObjects>().handHolder = hand;
+    hud.useButton.get<KeyStandIn>()->givesWay = [hand = Ref<pickUp>(hand)] { return !hand->aimsAtSomething(); };
     hud.dropButton.add<dropObjects>().handHolder = hand;
     hud.placeButton.add<placePlankaHole>().handHolder = hand;
 }
