@@ -1,7 +1,5 @@
-#include "game/enemies/morvid.h"
 #include "game/enemies/pursuer.h"
-#include "playtest/playtest.h"
-#include "scenes/house/plan.h"
+#include "playtest/encounters.h"
 
 namespace playtest {
 namespace {
@@ -20,19 +18,17 @@ constexpr Place bed3{"BedButton3", plan::bed3, &EnemyAIMorvid::hidingUnderBed3};
 constexpr Place houseCoffin{"CoffinButton", plan::houseCoffin, &EnemyAIMorvid::hidingInCoffin4};
 constexpr Place yardCoffin{"CoffinButtonBackyard", plan::yardCoffin, &EnemyAIMorvid::hidingInCoffinBY};
 
-const EnemyAIMorvid& morvid() { return *named("MorvidParent").get<EnemyAIMorvid>(); }
-
 void standBeside(const Place& place) { walkTo(place.spot.inFront(1.2f)); }
 
 void hideIn(const Place& place) {
     press(place.button);
-    waitUntil([&] { return morvid().*place.flag && !player().isActive(); }, 1, "the player is hidden");
+    waitUntil([&] { return her().*place.flag && !player().isActive(); }, 1, "the player is hidden");
 }
 
 void comeOutOf(const Place& place) {
     press(place.button);
     waitForControl(1);
-    expect(!(morvid().*place.flag), "the player is out again");
+    expect(!(her().*place.flag), "the player is out again");
     expect(glm::dot(player().forward(), place.spot.pose().rotation * axis::forward) > 0.99f, "facing the room");
 }
 
@@ -47,10 +43,10 @@ void tryOut(const Place& place) {
 void crawlInto(Vec3 point, Vec3 wayOut, std::string_view name) {
     Step step{std::string(name)};
     walkTo(point);
-    expect(morvid().playerInHole && !isShown("PlayerHukarSigButton"), "out of her reach, with no room to stand");
+    expect(her().playerInHole && !isShown("PlayerHukarSigButton"), "out of her reach, with no room to stand");
     shot(name);
     walkTo(wayOut, 1);
-    expect(!morvid().playerInHole && isShown("PlayerHukarSigButton"), "out in the open again");
+    expect(!her().playerInHole && isShown("PlayerHukarSigButton"), "out in the open again");
 }
 
 void standInAWardrobe() {
@@ -61,9 +57,9 @@ void standInAWardrobe() {
     press("OpenDoorButton");
     wait(2);
     walkStraightTo(wardrobe.position);
-    expect(morvid().playerHiding, "hidden in the wardrobe");
+    expect(her().playerHiding, "hidden in the wardrobe");
     walkStraightTo(wardrobe.inFront(2));
-    expect(!morvid().playerHiding, "out of the wardrobe");
+    expect(!her().playerHiding, "out of the wardrobe");
 }
 
 void shutInTheWalkInWardrobe() {
@@ -96,8 +92,6 @@ void climbFrom(const plan::Spot& from, const plan::Spot& to) {
 }
 
 void tryEveryPlace() {
-    options().enemy = false;
-    startGame();
     tryOut(bed1);
     standInAWardrobe();
     tryOut(bed2);
@@ -111,22 +105,22 @@ void tryEveryPlace() {
     shutInTheWalkInWardrobe();
 }
 
-/// Bumps into a furnishing and steps back, which calls her when it hits the floor.
-void knockOver(const plan::Spot& furnishing, Vec3 from) {
-    const auto isHeard = [] { return morvid().morvidHearObject; };
-    walkTo(from, 0.6f);
-    walkStraightTo(furnishing.position, [&, until = gameTime() + 1.5] { return isHeard() || gameTime() > until; });
-    walkStraightTo(from, isHeard);
-    waitUntil(isHeard, 5, "she hears it fall");
+/// Drops something beside the hiding place, which brings her there.
+void lureHerTo(const Place& place) {
+    keepHerOut();
+    fetch(Item::wrench);
+    // Gravel swallows the noise, so in the yard it is made just inside the woodshed.
+    place.button == yardCoffin.button ? walkTo(plan::shedDoorway.inFront(-2)) : standBeside(place);
+    letHerIn();
+    makeNoiseByDropping();
+    standBeside(place);
 }
 
 void surviveUnseen() {
     Step step("unseen under a bed");
-    constexpr plan::Spot chair = plan::furnishing::ChairSR1;
-    knockOver(chair, chair.position + Vec3(-1.5f, 0, 1.5f));
-    standBeside(bed1);
+    lureHerTo(bed1);
     hideIn(bed1);
-    const auto isInTheBedroom = [] { return plan::bedroom.inside().contains(morvid().object().position() + axis::up); };
+    const auto isInTheBedroom = [] { return plan::bedroom.inside().contains(her().object().position() + axis::up); };
     waitUntil(isInTheBedroom, 90, "she comes to look");
     wait(3);
     shot("her feet");
@@ -139,47 +133,34 @@ void surviveUnseen() {
 void hideInPlainSight(const Place& place) {
     Step step("seen going into " + std::string(place.button));
     const int today = day();
-    standBeside(place);
+    lureHerTo(place);
     // From further off she would give up before she got there.
-    waitUntil([] { return morvid().seePlayer && morvid().distance < 9; }, 300, "she sees the player");
+    waitUntil([] { return her().seePlayer && her().distance < 6.5f; }, 90, "she sees the player");
     hideIn(place);
-    waitUntil([] { return morvid().morvidLookUnderBed || player().isActive(); }, 30, "she finds the player");
+    waitUntil([] { return her().morvidLookUnderBed || player().isActive(); }, 30, "she finds the player");
     wait(0.5f);
     shot("found");
     wait(0.8f);
     shot("taken");
     waitUntil([&] { return day() == today + 1; }, 15, "the next day");
+    keepHerOut();
     waitForControl();
     expect(glm::distance(feet(), plan::playerStart.position) < 0.3f, "awake beside the bed");
 }
 
-void hideFromHer() {
-    options().enemy = true;
-    relaunch();
-    startGame();
-    surviveUnseen();
-
-    constexpr plan::Spot picture = plan::furnishing::TavlaSR1;
-    knockOver(picture, picture.inFront(1.5f));
-    hideInPlainSight(bed1);
-
-    // She may meet the player on the long way down, which only costs a day.
-    for (;; waitForControl()) {
-        try {
-            constexpr plan::Spot candlestick = plan::furnishing::LjusstakeCellar;
-            knockOver(candlestick, candlestick.inFront(1.5f));
-            standBeside(houseCoffin);
-            break;
-        } catch (const LostControl&) {
-        }
-    }
-    hideInPlainSight(houseCoffin);
-    walkTo(plan::bedroom.middle(), 1);
-}
-
 void hiding() {
+    options().enemy = false;
+    startGame();
     tryEveryPlace();
-    hideFromHer();
+    surviveUnseen();
+    for (const Place& place : {bed1, bed2, bed3, houseCoffin, yardCoffin}) {
+        if (day() == 5) {
+            relaunch();
+            startGame();
+        }
+        hideInPlainSight(place);
+    }
+    tryOut(bed1);
 }
 
 const Route route{"hiding", hiding};

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "art/building/exterior.h"
+#include "art/building/windows.h"
 #include "art/kit/canvas.h"
+#include "engine/render/renderer.h"
 #include "scenes/house/rooms/rooms.h"
 
 namespace scenes::rooms {
@@ -52,6 +54,25 @@ void addSouthFront(Decor& room) {
         }));
     shell::glazeFromOutside(room.root, front, plan::upperY, 18);
     room.put({0, 18, 4.25f}, art::gabledRoof({9, 4, 9}, boards));
+}
+
+/// The back of the house, as it shows from the lane. It stands clear of the hoist shaft.
+void addNorthFront(Decor& room) {
+    const float z = plan::lane.southZ() - 0.1f, from = plan::cellarY + shell::gardenWallHeight;
+    const Mesh front = art::makeMesh("north front", [&](art::MeshBuilder& m) {
+        m.paint(planks(rgb(0x8a5c4e))).face({{-29, from, z}, {-6.4f, from, z}, {-6.4f, 12, z}, {-29, 12, z}});
+        m.paint(slates()).face(
+            {{-29.5f, 11.7f, z + 0.8f}, {-6.4f, 11.7f, z + 0.8f}, {-6.4f, 20, z - 2}, {-29.5f, 20, z - 2}});
+        m.paint(brick()).boxBetween({-6.5f, from, z - 2}, {-1.4f, 21, z + 2});
+        m.paint(paintedWood());
+        for (float x : {-24.0f, -18.0f, -12.0f})
+            for (float y : {3.0f, 8.6f}) m.box({x, y, z}, {plan::windowSize.x + 0.5f, plan::windowSize.y + 0.5f, 0.1f});
+    });
+    // The real windows are behind it, and their light must get past.
+    shell::addFixed(room.root, front).get<Renderer>()->castsShadow = false;
+    for (float x : {-24.0f, -18.0f, -12.0f})
+        for (float y : {3.0f, 8.6f})
+            room.put({x, y, z + 0.3f}, art::sash(Vec2(plan::windowSize), art::roomView(x + y > -16)));
 }
 
 void addWoodshedRoof(Decor& room) {
@@ -108,6 +129,7 @@ void yard(Decor& room) {
 void lane(Decor& room) {
     room.line(walledIn());
     addCoping(room, plan::lane);
+    addNorthFront(room);
     addWeeds(room, plan::lane);
     for (int i = 0; i < 6; ++i)
         room.put(room.floor(i % 2 ? -8.4f : -21.6f, 35 + 5 * float(i), 70 * float(i)), bareTree(16, 2 + i % 2));
