@@ -7,8 +7,6 @@ namespace {
 
 constexpr float timedAdSeconds = 30;
 
-void logEvent(std::string_view name) { logTrace("{} event received", name); }
-
 }  // namespace
 
 Ref<AdsManager> AdsManager::Instance() {
@@ -17,7 +15,8 @@ Ref<AdsManager> AdsManager::Instance() {
 }
 
 void AdsManager::onCreate() {
-    if (const Ref<AdsManager> first = Instance(); first && first.component() != this) return object().switchOff().destroy();
+    if (const Ref<AdsManager> first = Instance(); first && first.component() != this)
+        return object().switchOff().destroy();
 
     remoteSettings().completed.subscribe(*this, &AdsManager::OnRemoteSettingsCompleted);
     remoteSettings().updated.subscribe(*this, &AdsManager::OnRemoteSettingsUpdated);
@@ -57,7 +56,7 @@ void AdsManager::HandleBannerOnAdLoaded() {
     bannerView->show();
 }
 
-void AdsManager::HandleBannerOnAdClosed() { logEvent("HandleAdClosed"); }
+void AdsManager::HandleBannerOnAdClosed() { logTrace("HandleAdClosed event received"); }
 
 // The interstitial.
 
@@ -77,16 +76,16 @@ void AdsManager::ShowAd() {
     interstitialAd->isLoaded() ? interstitialAd->show() : interstitialAd->load(*requestAdInterstitial);
 }
 
-void AdsManager::HandleOnAdLoaded() { logEvent("HandleAdLoaded"); }
-void AdsManager::HandleOnAdOpened() { logEvent("HandleAdOpened"); }
-void AdsManager::HandleOnAdLeavingApplication() { logEvent("HandleAdLeftApplication"); }
+void AdsManager::HandleOnAdLoaded() { logTrace("HandleAdLoaded event received"); }
+void AdsManager::HandleOnAdOpened() { logTrace("HandleAdOpened event received"); }
+void AdsManager::HandleOnAdLeavingApplication() { logTrace("HandleAdLeftApplication event received"); }
 
 void AdsManager::HandleOnAdFailedToLoad(std::string_view message) {
     logTrace("HandleFailedToReceiveAd event received with message: {}", message);
 }
 
 void AdsManager::HandleOnAdClosed() {
-    logEvent("HandleAdClosed");
+    logTrace("HandleAdClosed event received");
     interstitialAd->load(*requestAdInterstitial);
 }
 
@@ -150,10 +149,12 @@ void AdsManager::ShowVideoReward() {
 
 void AdsManager::AdShowVideo() { rewardBasedAdVideo->show(); }
 
-void AdsManager::HandleRewardBasedVideoLoaded() { logEvent("HandleRewardBasedVideoLoaded"); }
-void AdsManager::HandleRewardBasedVideoOpened() { logEvent("HandleRewardBasedVideoOpened"); }
-void AdsManager::HandleRewardBasedVideoStarted() { logEvent("HandleRewardBasedVideoStarted"); }
-void AdsManager::HandleRewardBasedVideoLeftApplication() { logEvent("HandleRewardBasedVideoLeftApplication"); }
+void AdsManager::HandleRewardBasedVideoLoaded() { logTrace("HandleRewardBasedVideoLoaded event received"); }
+void AdsManager::HandleRewardBasedVideoOpened() { logTrace("HandleRewardBasedVideoOpened event received"); }
+void AdsManager::HandleRewardBasedVideoStarted() { logTrace("HandleRewardBasedVideoStarted event received"); }
+void AdsManager::HandleRewardBasedVideoLeftApplication() {
+    logTrace("HandleRewardBasedVideoLeftApplication event received");
+}
 
 void AdsManager::HandleRewardBasedVideoFailedToLoad(std::string_view message) {
     logTrace("HandleRewardBasedVideoFailedToLoad event received with message: {}", message);
@@ -164,7 +165,7 @@ void AdsManager::HandleRewardBasedVideoRewarded(double amount, std::string_view 
 }
 
 void AdsManager::HandleRewardBasedVideoClosed() {
-    logEvent("HandleRewardBasedVideoClosed");
+    logTrace("HandleRewardBasedVideoClosed event received");
     rewardBasedAdVideo->load(*AdVideoRequest);
 }
 

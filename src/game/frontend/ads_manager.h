@@ -27,6 +27,11 @@ public:
     double timecallshowinter = 0;           ///< When the timed step last passed its gate; 0 for never.
     bool Showintrr = false;                 ///< The remote switch as last read.
 
+    // Spare: nothing reads or writes these.
+    std::vector<std::string> adsListinterbanner;
+    std::shared_ptr<Advert> interstitial;
+    int bannerAdsToLoad = 0;
+
     /// The run's one manager. Empty where there is none.
     static Ref<AdsManager> Instance();
 

@@ -10,7 +10,7 @@ namespace {
 
 void waitForTitle() {
     waitUntil([] { return isShown("Help"); }, 2, "the title");
-    wait(0.2f);
+    wait(0.6f);
 }
 
 void answerConsent() {
