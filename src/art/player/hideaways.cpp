@@ -75,6 +75,9 @@ Mesh coffinLid(const Paint& wood) {
             coffinSlab(m, 0.8f, 0.08f, 0.16f);
             m.paint(paints::brass()).box({-0.5f, 0.17f, 0}, {1.5f, 0.02f, 0.1f});
             m.box({-0.85f, 0.172f, 0}, {0.1f, 0.03f, 0.65f});
+            for (float x : {-1.3f, -0.2f, 0.9f})
+                m.paint(paints::iron())
+                    .boxBetween({x - 0.06f, -0.015f, coffinHinge.z - 0.04f}, {x + 0.06f, 0.02f, -0.1f});
         });
     });
 }

@@ -26,7 +26,7 @@ Sequence playerDead::startEndScene() {
     fadeBlackSpeed = 8;
     co_await seconds(1);
 
-    // She throws the player down the cellar stairs.
+    // She strikes.
     Ref<playerInBeartrap>(gameController)->playerHit();
     co_await blink();
     player.switchOff();
@@ -35,7 +35,7 @@ Sequence playerDead::startEndScene() {
     co_await run(Fade(0, 0.5f));
     co_await seconds(1);
 
-    // The player comes round on the floor.
+    // The player comes round, somewhere else.
     fadeBlackSpeed = 0.5f;
     cam1.switchOff();
     cam2.switchOn();

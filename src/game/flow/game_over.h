@@ -33,7 +33,7 @@ public:
     Wire<> endScene2, BGnoiceHolder, giljoSoundHolder;
     Wire<Animator> giljoAnimHolder, morvidAnimHolder;
 
-    /// In the cellar, with Morvid standing over the player.
+    /// Struck down in the cellar, and laid out with Morvid standing over the player.
     Sequence startEndScene();
     /// Under the guillotine.
     Sequence startEndScene2();

@@ -1,4 +1,5 @@
 #include "playtest/obstacles/obstacles.h"
+#include "playtest/session.h"
 
 namespace playtest {
 namespace {
@@ -18,14 +19,25 @@ void throughTheWeakFloor() {
 
 void downTheHoistShaft() {
     Step step("the hoist shaft");
+    const int today = day();
     walkTo(plan::hoistTop.inFront(1));
     walkStraightTo(plan::hoistShaft.middle(plan::atticY - plan::cellarY), hasFallen);
     waitUntil([] { return !hasControl(); }, 5, "the landing");
     expect(feet().y < plan::cellarY + 1, "at the foot of the shaft");
     wait(1);
     shot("fallen");
-    waitUntil([] { return day() == 2; }, 10, "the next day");
-    waitForControl();
+    waitUntil([&] { return day() == today + 1; }, 10, "the next day");
+}
+
+/// In practice nothing else ends a day, so this is the only way to its game over.
+void fallUntilTheGameIsOver() {
+    options().difficulty = Difficulty::practice;
+    session().launchAfresh();
+    startGame();
+    for (downTheHoistShaft(); day() <= 5; downTheHoistShaft()) waitForControl();
+    waitUntil([] { return isShown("Game over"); }, 1, "the game is over");
+    shot("practice game over");
+    waitForMenu(10);
 }
 
 /// The hoist shaft ends the day. The weak floor does not, and neither does walking in at the shaft's foot.
@@ -34,8 +46,10 @@ void fall() {
     startGame();
     throughTheWeakFloor();
     downTheHoistShaft();
+    waitForControl();
     walkTo(plan::hoistShaft.middle(), 1);
     expect(day() == 2 && hasControl(), "the fall is forgotten");
+    fallUntilTheGameIsOver();
 }
 
 const Route route{"fall", fall};

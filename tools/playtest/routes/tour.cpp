@@ -89,7 +89,7 @@ void pictureEverything() {
     for (const char* escape : {"door", "car"})
         for (Difficulty difficulty : {Difficulty::normal, Difficulty::practice})
             film(escape, difficulty, difficulty == Difficulty::practice);
-    for (const char* route : {"hiding", "teddy", "caught"}) film(route, Difficulty::normal, true);
+    for (const char* route : {"hiding", "teddy", "caught", "fall"}) film(route, Difficulty::normal, true);
 }
 
 void lookAround(const plan::Room& room) {

@@ -34,7 +34,7 @@ template <class Sinking>
 Object addSinkingText(const Hud& hud, std::string_view text) {
     constexpr float slowing = 0.25f;
     const Object holder = hud.root.addChild(
-        "SinkingText", {.position = {0, 0.3f - Sinking::startHeight * slowing, 0}, .scale = Vec3(slowing)});
+        "SinkingText", {.position = {0, 0.43f - Sinking::startHeight * slowing, 0}, .scale = Vec3(slowing)});
     const Object line = addTitle(holder, text);
     line.get<ScreenPicture>()->style.size = 0.06f;
     line.get<ScreenPicture>()->depth = depth::hints;
@@ -53,7 +53,7 @@ void addTexts(const Hud& hud, startNewDay& cycle) {
     cycle.haveToLeaveText = addSinkingText<TextInactive2>(hud, "I won't last many more days in here.");
     addVolume("FirstStepsOut", at(plan::bedroomDoor.point(0, 0, -2)), {3, 3, 2})
         .add<NeedToGetOuttrigger>()
-        .needToGetOutText = addSinkingText<TextInactivate>(hud, "I have five days to find a way out.");
+        .needToGetOutText = addSinkingText<TextInactivate>(hud, "I have to find a way out of this house.");
 
     cycle.playerGetExtraDay = hud.hint("The picture is whole. She will spare me one more day.").switchOn();
     cycle.playerGetExtraDay.get<ScreenPicture>()->setEnabled(false);
