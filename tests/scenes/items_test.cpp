@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/raycast.h"
 #include "game/common/stored_settings.h"
@@ -54,6 +55,31 @@ TEST_P(Layout, LeavesRoomForEverySpareAndNothingHovers) {
             EXPECT_TRUE(item == other || glm::distance(item.position(), other.position()) > 0.45f)
                 << item.name() << " and " << other.name();
     }
+}
+
+TEST_P(Layout, NothingThatIsShutAwayShowsThroughACrack) {
+    constexpr std::string_view shut[] = {
+        "InSafe",           "OnTheStage", "BehindScrewPlate", "WeaponCabinet", "InDrawer", "InCupboard",
+        "InDisplayCabinet", "InFridge",   "InMicrowave",      "InWardrobe",    "InBoot"};
+    Random random;
+    std::vector<Collider*> aroundTheEye;
+    for (std::size_t i = 0; i < itemCount; ++i)
+        for (const Object& item : all(Item(i))) {
+            if (std::find(std::begin(shut), std::end(shut), item.parent().name()) == std::end(shut)) continue;
+            const Bounds box = item.get<Collider>()->bounds();
+            int sightings = 0;
+            for (int ray = 0; ray < 3000; ++ray) {
+                const Vec3 target = box.min + box.size() * Vec3{random.real(), random.real(), random.real()};
+                const Vec3 way = item.parent().rotation() * euler(Vec3{random.real(-60, 15), random.real(-80, 80), 0}) *
+                                 axis::forward;
+                const auto hit = raycast(target + way * 4.0f, -way, 4);
+                // A ray would pass through a solid that it starts in, but no eye is there.
+                overlapCapsule(target + way * 4.0f, 0.05f, 0.2f, aroundTheEye);
+                sightings += hit && *hit == item && aroundTheEye.empty();
+            }
+            // A hairline that no thumb would find is let pass.
+            EXPECT_LE(sightings, 10) << item.name() << " in " << item.parent().name();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Layout, testing::Range(1, 6));

@@ -20,6 +20,13 @@ void undoScrews() {
 const Obstacle screwPlate{{"screw plate", grown(plan::insideScrewPlate.bounds(), 0.1f),
                            [] { return !findTagged("screw1") && !findTagged("screw2"); }, undoScrews}};
 
+void unlockBoot() {
+    fetch(Item::carKey);
+    open(tagged("bakluckaLocked"));
+}
+const Vec3 bootFloor = plan::car.point(0, 1, -2.6f);
+const Obstacle boot{{"boot", grown({bootFloor, bootFloor}, 0.5f), gone("bakluckaLocked"), unlockBoot}};
+
 void cutMelon() {
     if (findTagged("giljocutarea")) useOn(Item::melon, "giljocutarea");
     open(tagged("giljotinspak"));

@@ -1,5 +1,6 @@
 #include "game/interaction/pick_up.h"
 #include "game/interaction/plank_hole.h"
+#include "playtest/encounters.h"
 #include "playtest/mechanism_steps.h"
 #include "playtest/obstacles/obstacles.h"
 
@@ -21,31 +22,6 @@ void winPrize(std::string_view obstacle, std::string_view place) {
     if (prize) fetch(*prize);
 }
 
-void buildShotgun() {
-    Step step("build the shotgun");
-    for (const Item part : {Item::shotgunPart2, Item::shotgunPart3, Item::shotgunPart1}) {
-        expect(!findTagged("shotgun"), "there is no gun while a part is missing");
-        fetch(part);
-        walkTo(plan::shotgunTable.inFront(0.9f));
-        expect(!heldItem(), "the part is on the table");
-    }
-    lookAt(plan::shotgunTable.top());
-    shot("shotgun-table");
-    fetch(Item::shotgun);
-    use(tagged("ammo"));
-    expect(isShown("ShootGunButton"), "the gun is loaded");
-    wait(0.5f);
-    shot("shotgun");
-}
-
-void loadCrossbow() {
-    fetch(Item::crossbow);
-    shot("weapon-cabinet");
-    use(tagged("arrow"));
-    expect(isShown("ShootArrowButton"), "the crossbow is loaded");
-    shot("crossbow");
-}
-
 void puzzles() {
     options().enemy = false;
     startGame();
@@ -56,8 +32,12 @@ void puzzles() {
     winPrize("fan", "BehindTheFan");
     winPrize("hole", "AcrossTheHole");
     expect(named("PlankPlace").get<game::placePlanka>()->holeOpen && day() == 1, "the floor gave way, and did no harm");
-    buildShotgun();
-    loadCrossbow();
+    expect(!findTagged("shotgun"), "there is no gun until its parts are on the table");
+    for (const Item weapon : {Item::shotgun, Item::crossbow}) {
+        arm(weapon);
+        wait(0.5f);
+        shot(game::kindOf(weapon).tag);
+    }
     fetch(Item::message);
     shot("secret-wall");
     goThroughSecretDoor();

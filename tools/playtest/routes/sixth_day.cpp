@@ -1,3 +1,4 @@
+#include "playtest/encounters.h"
 #include "playtest/obstacles/obstacles.h"
 #include "playtest/session.h"
 
@@ -35,7 +36,7 @@ void sixthDay() {
     startGame();
     completePicture();
 
-    options().enemy = true;
+    letHerIn();
     for (int morning = 2; morning <= 6; ++morning) {
         getCaught();
         waitForControl();

@@ -14,29 +14,29 @@ namespace shape = art::car;
 /// Hollow where the player reaches in: the engine bay, the boot, and the cabin from the right.
 void addHull(Object body) {
     const Bounds boxes[] = {
-        {{-1.3f, 0.05f, -3.4f}, {1.3f, 0.64f, 3.4f}},        // floor
-        {{-0.86f, 0.64f, 1.15f}, {0.86f, 0.97f, 3.2f}},      // floor of the engine bay
-        {{-0.86f, 0.64f, -3.25f}, {0.86f, 0.98f, 0.2f}},     // floor of the boot, and seats
-        {{-0.86f, 0.64f, 3.2f}, {0.86f, 1.45f, 3.45f}},      // nose
-        {{-0.86f, 0.64f, -3.42f}, {0.86f, 1.38f, -3.25f}},   // tail
-        {{-1.5f, 0.05f, -3.45f}, {-0.9f, 1.55f, 3.45f}},     // left side
-        {{0.9f, 0.05f, 1.2f}, {1.5f, 1.55f, 3.45f}},         // right front wing
-        {{0.9f, 0.05f, -3.45f}, {1.5f, 1.55f, -0.75f}},      // right rear wing
-        {{-1.3f, 0.64f, 1.12f}, {1.3f, 2.2f, 1.22f}},        // bulkhead
-        {{-1.3f, 0.98f, -1.92f}, {1.3f, 2.6f, -0.8f}},       // back seat
-        {{-1.35f, 0.98f, -0.8f}, {-0.2f, 2.6f, 1.12f}},      // driver's seat
-        {{-1.2f, 2.6f, -1.5f}, {1.2f, 2.85f, 0.75f}},        // roof
+        {{-1.3f, 0.05f, -3.4f}, {1.3f, 0.64f, 3.4f}},       // floor
+        {{-0.86f, 0.64f, 1.15f}, {0.86f, 0.97f, 3.2f}},     // floor of the engine bay
+        {{-0.86f, 0.64f, -3.25f}, {0.86f, 0.98f, 0.2f}},    // floor of the boot, and seats
+        {{-0.86f, 0.64f, 3.2f}, {0.86f, 1.45f, 3.45f}},     // nose
+        {{-0.86f, 0.64f, -3.42f}, {0.86f, 1.38f, -3.25f}},  // tail
+        {{-1.5f, 0.05f, -3.45f}, {-0.9f, 1.55f, 3.45f}},    // left side
+        {{0.9f, 0.05f, 1.2f}, {1.5f, 1.55f, 3.45f}},        // right front wing
+        {{0.9f, 0.05f, -3.45f}, {1.5f, 1.55f, -0.75f}},     // right rear wing
+        {{-1.3f, 0.64f, 1.12f}, {1.3f, 2.2f, 1.22f}},       // bulkhead
+        {{-1.3f, 0.98f, -1.92f}, {1.3f, 2.6f, -0.8f}},      // back seat
+        {{-1.35f, 0.98f, -0.8f}, {-0.2f, 2.6f, 1.12f}},     // driver's seat
+        {{-1.2f, 2.6f, -1.5f}, {1.2f, 2.85f, 0.75f}},       // roof
     };
     for (const Bounds& box : boxes) body.add<BoxCollider>(box);
 }
 
 template <class T>
 void lid(Object lid, Object body, Vec3 hinge, float reach, Mesh mesh) {
-    const Vec3 middle{0, 0.06f, reach * 0.51f}, size{shape::lidWidth - 0.04f, 0.16f, std::abs(reach)};
+    const Vec3 middle{0, 0.06f, reach * 0.51f}, size{shape::lidWidth + 0.1f, 0.26f, std::abs(reach)};
     lid.placeIn(body, at(hinge)).add<Renderer>(mesh);
     lid.add<BoxCollider>(middle, size);
     // Its skirt, so that nothing can be reached under it.
-    lid.add<BoxCollider>(middle - Vec3(0, 0.13f, 0) + Vec3(0, 0, reach * 0.48f), Vec3(size.x, 0.14f, 0.08f));
+    lid.add<BoxCollider>(middle - Vec3(0, 0.13f, 0) + Vec3(0, 0, reach * 0.48f), Vec3(size.x, 0.34f, 0.08f));
     lid.add<BoxCollider>(middle, size + 0.4f).setTrigger();
     lid.add<RigidBody>(8.0f).setKinematic(true);
     lid.add<Animator>();
