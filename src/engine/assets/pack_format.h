@@ -8,7 +8,7 @@ namespace engine {
 
 struct PackHeader {
     std::array<char, 8> magic{'M', 'O', 'R', 'V', 'I', 'D', 'P', 'K'};
-    std::uint32_t version = 2;
+    std::uint32_t version = 3;
     std::uint32_t tableSize = 0;
     std::uint64_t fileSize = 0;
     std::uint64_t digest = 0;  ///< Of all that follows the header, chained block by block.

@@ -12,7 +12,7 @@ enum class Shading : std::uint8_t {
     transparent,  ///< "Transparent": vertex-lit, and blended by the alpha of picture, vertex tint and colour.
     unlit,        ///< "Unlit": solid, and shows its own colours.
     additive,     ///< "Additive": unlit, and adds its light to what is behind it: halos, moonbeams, fire.
-    sky,          ///< "Sky": unlit, centred on the camera, behind all else whatever the far plane. Fog covers it.
+    sky,          ///< "Sky": unlit, centred on the camera, behind all that shows of the outdoors. Fog covers it.
 };
 
 /// An unknown name is logged, and gives the solid shader.

@@ -74,7 +74,7 @@ int ScenePainter::State::draw(const Camera& camera, Stage& stage) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
-    keepWithin({Vec2(-1), Vec2(1)});
+    keepWithin(Visibility::wholeScreen);
     drawPasses(frame);
     if (isNewScene) spots.warmUp(frame);
     glDisable(GL_DEPTH_TEST);
@@ -95,9 +95,14 @@ void ScenePainter::State::drawPasses(PaintedFrame& frame) {
         keepWithin(visibility.seenRooms()[room].window);
         scenery.draw(room, frame);
     }
-    keepWithin({Vec2(-1), Vec2(1)});
+    keepWithin(Visibility::wholeScreen);
     meshes.draw(Phase::elsewhere, frame);
-    if (scenery.seesSky(visibility)) meshes.draw(Phase::sky, frame);
+    for (const Visibility::SeenRoom& room : visibility.seenRooms()) {
+        if (room.id != outdoors) continue;
+        keepWithin(room.window);
+        meshes.draw(Phase::sky, frame);
+        keepWithin(Visibility::wholeScreen);
+    }
     spots.drawShadows(frame);
     meshes.draw(Phase::late, frame);
     spots.drawParticles(frame);

@@ -51,7 +51,6 @@ BlobData encodeScenery(const Scenery& scenery) {
         out.value(room.light.bounds);
         out.value(room.light.counts);
         out.array(room.light.probes);
-        out.value(std::uint8_t(room.seesSky));
     }
     out.value(scenery.lightmap.width);
     out.value(scenery.lightmap.height);
@@ -74,7 +73,6 @@ Scenery decodeScenery(Bytes bytes) {
         room.light.bounds = in.value<Bounds>();
         room.light.counts = in.value<glm::ivec3>();
         room.light.probes = in.array<ProbeGrid::Probe>();
-        room.seesSky = in.value<std::uint8_t>() != 0;
     }
     scenery.lightmap.width = in.value<int>();
     scenery.lightmap.height = in.value<int>();

@@ -30,7 +30,6 @@ struct SceneryCluster {
 struct SceneryRoom {
     std::vector<std::uint32_t> clusters;  ///< Those that show from inside it.
     ProbeGrid light;
-    bool seesSky = true;
 };
 
 /// What the baker makes of a scene's fixed renderers and lights.

@@ -13,11 +13,10 @@ using Window = Visibility::Window;
 
 /// An eye this close to an opening may be seeing through it from either side, at any angle.
 constexpr float doorstep = 0.3f;
-const Window wholeScreen{Vec2(-1), Vec2(1)};
 
 /// The part of the screen that a box covers.
 Window windowOf(const Bounds& box, const View& view) {
-    if (distanceTo(box, view.eye) < doorstep) return wholeScreen;
+    if (distanceTo(box, view.eye) < doorstep) return Visibility::wholeScreen;
     constexpr float nearest = 0.01f, endless = std::numeric_limits<float>::max();
     Window window{Vec2(endless), Vec2(-endless)};
     auto cover = [&](Vec4 point) {
@@ -53,6 +52,8 @@ std::array<Vec4, 6> planesOf(Window window, const View& view) {
 }
 
 }  // namespace
+
+const Window Visibility::wholeScreen{Vec2(-1), Vec2(1)};
 
 View::View(const Camera& camera, Vec3 eye)
     : eye(eye), rotation(camera.object().rotation()), nearPlane(camera.nearPlane), farPlane(camera.farPlane) {

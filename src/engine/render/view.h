@@ -26,6 +26,8 @@ public:
         bool isEmpty() const { return low.x >= high.x || low.y >= high.y; }
     };
 
+    static const Window wholeScreen;
+
     struct SeenRoom {
         RoomId id;
         Window window;

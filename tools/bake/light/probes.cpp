@@ -17,7 +17,7 @@ constexpr float wrap = 0.3f;
 
 struct Probe {
     Vec3 position;
-    bool isOpen = false, seesSky = false;
+    bool isOpen = false;
     LightCube light{};
 };
 
@@ -34,14 +34,13 @@ bool isInTheOpen(Vec3 position, const Soup& soup, const Tracer& tracer) {
     return stateAt(position, axis::up, soup, tracer) == Sample::State::open && stateAt(position, axis::down, soup, tracer) == Sample::State::open;
 }
 
-void measure(Probe& probe, RoomId room, const Tracer& tracer, const LightSolver& solver, int rays) {
+void measure(Probe& probe, RoomId room, const LightSolver& solver, int rays) {
     Vec3 mean{0};
     for (int side = 0; side < 6; ++side) {
         Sample sample{probe.position, cubeDirection(side)};
         sample.room = room;
         probe.light[side] = solver.directAt(sample) + solver.indirectAt(sample, rays);
         mean += probe.light[side] / 6.0f;
-        for (int i = 0; i < 8 && !probe.seesSky; ++i) probe.seesSky = !tracer.isBlocked(probe.position, spreadDirection(sample.normal, i, 8, probe.position.x + probe.position.z), 100);
     }
     for (Vec3& light : probe.light) light = light * (1 - wrap / 2) + mean * wrap;
 }
@@ -60,10 +59,10 @@ Pixel toBakedLight(Vec3 linear, float glow) {
     return toPixel({stored.r, stored.g, stored.b});
 }
 
-void bakeProbes(SceneryRoom& room, RoomId id, const RoomMap& map, const Soup& soup, const Tracer& tracer,
+ProbeGrid bakeProbes(RoomId id, const RoomMap& map, const Soup& soup, const Tracer& tracer,
                 const LightSolver& solver, const LightQuality& quality) {
     const bool isRemote = id == outdoors && map.rooms().size() > 1;
-    ProbeGrid& grid = room.light = gridFor(map.rooms()[id], soup, quality.probeSpacing * (isRemote ? 3 : 1));
+    ProbeGrid grid = gridFor(map.rooms()[id], soup, quality.probeSpacing * (isRemote ? 3 : 1));
     const glm::ivec3 counts = grid.counts;
     std::vector<Probe> probes(std::size_t(counts.x * counts.y * counts.z));
     inParallel(probes.size(), 8, [&](std::size_t i) {
@@ -72,7 +71,7 @@ void bakeProbes(SceneryRoom& room, RoomId id, const RoomMap& map, const Soup& so
         Probe& probe = probes[i];
         probe.position = grid.bounds.min + grid.bounds.size() * share;
         probe.isOpen = map.roomAt(probe.position) == id && isInTheOpen(probe.position, soup, tracer);
-        if (probe.isOpen || i == 0) measure(probe, id, tracer, solver, quality.gatherRays);
+        if (probe.isOpen || i == 0) measure(probe, id, solver, quality.gatherRays);
     });
 
     grid.probes.resize(probes.size());
@@ -80,7 +79,7 @@ void bakeProbes(SceneryRoom& room, RoomId id, const RoomMap& map, const Soup& so
         const LightCube& light = standInFor(probes[i], probes).light;
         for (std::size_t side = 0; side < 6; ++side) grid.probes[i][side] = toBakedLight(light[side]);
     });
-    room.seesSky = id == outdoors || std::any_of(probes.begin(), probes.end(), [](const Probe& probe) { return probe.isOpen && probe.seesSky; });
+    return grid;
 }
 
 }  // namespace tools

@@ -23,7 +23,7 @@ Scenery bake(const Stage& stage, const Soup& soup, const LightQuality& quality) 
     const LightSolver solver(stage, soup, tracer, patches, samples, quality);
     Scenery scenery = assembleScenery(soup, patches, samples, map);
     for (std::size_t id = 0; id < scenery.rooms.size(); ++id)
-        bakeProbes(scenery.rooms[id], RoomId(id), map, soup, tracer, solver, quality);
+        scenery.rooms[id].light = bakeProbes(RoomId(id), map, soup, tracer, solver, quality);
     scenery.fingerprint = stage.fingerprint();
     return scenery;
 }

@@ -90,12 +90,6 @@ void SceneryPass::load(Scenery scenery, SurfaceArray& surfaces) {
     chosenIndices_.reserve(indices_.size());
 }
 
-bool SceneryPass::seesSky(const Visibility& visibility) const {
-    const auto& seen = visibility.seenRooms();
-    return rooms_.empty() ||
-           std::any_of(seen.begin(), seen.end(), [&](const auto& room) { return rooms_[room.id].seesSky; });
-}
-
 void SceneryPass::chooseClusters(const Visibility::SeenRoom& room, const PaintedFrame& frame) {
     const auto& renderers = frame.stage.fixedRenderers();
     chosen_.clear();

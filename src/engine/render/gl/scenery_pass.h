@@ -16,7 +16,6 @@ public:
     void gather(const PaintedFrame& frame);
     /// Draws what shows of one of the frame's seen rooms.
     void draw(std::size_t seenRoom, PaintedFrame& frame);
-    bool seesSky(const Visibility& visibility) const;
 
 private:
     struct Shader {
