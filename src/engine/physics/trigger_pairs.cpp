@@ -38,7 +38,7 @@ void TriggerPairs::forget(ColliderState& collider) {
     for (ColliderState* other : collider.touching) std::erase(other->touching, &collider);
     collider.touching.clear();
     auto involved = [&](const Pair& pair) { return pair.older == &collider || pair.newer == &collider; };
-    std::erase_if(staying_, involved);
+    std::erase_if(stays_, [&](const Stay& stay) { return involved(stay.pair); });
     std::erase_if(entered_, involved);
 }
 
@@ -61,7 +61,7 @@ void TriggerPairs::findExits(ColliderState& collider) {
         Pair pair(&collider, other);
         if (contains(entered_, pair) || collider.isWithin(*other, leaveDistance)) return false;
         std::erase(other->touching, &collider);
-        std::erase(staying_, pair);
+        std::erase_if(stays_, [&](const Stay& stay) { return stay.pair == pair; });
         left_.push_back(pair);
         return true;
     });
@@ -83,7 +83,7 @@ void TriggerPairs::sendEvents() {
     std::sort(sending_.begin(), sending_.end());
     for (const Pair& pair : sending_) {
         if (!pair.holds()) continue;
-        staying_.insert(std::lower_bound(staying_.begin(), staying_.end(), pair), pair);
+        beginStay(pair);
         // A pair that was met in passing may have parted already.
         moved_.add(pair.older->mobile ? *pair.older : *pair.newer);
         tellBoth(pair.older, pair.newer, [](Behaviour& told, const Contact& other) { told.onTriggerEnter(other); });
@@ -91,17 +91,18 @@ void TriggerPairs::sendEvents() {
     sendStayEvents();
 }
 
+void TriggerPairs::beginStay(const Pair& pair) {
+    auto place = std::partition_point(stays_.begin(), stays_.end(), [&](const Stay& stay) { return stay.pair < pair; });
+    tellBoth(pair.older, pair.newer, [&](Behaviour& told, const Contact& other) {
+        if (told.heedsTriggerStay()) place = stays_.insert(place, {pair, &told, other.collider}) + 1;
+    });
+}
+
 void TriggerPairs::sendStayEvents() {
-    sending_.assign(staying_.begin(), staying_.end());
-    for (const Pair& pair : sending_) {
-        if (!pair.holds()) continue;
-        bool heeded = false;
-        tellBoth(pair.older, pair.newer, [&](Behaviour& told, const Contact& other) {
-            told.onTriggerStay(other);
-            heeded |= told.heedsTriggerStay();
-        });
-        if (!heeded) std::erase(staying_, pair);
-    }
+    sendingStays_.assign(stays_.begin(), stays_.end());
+    for (const Stay& stay : sendingStays_)
+        if (stay.pair.holds()) stay.told->onTriggerStay({stay.other->object(), stay.other});
+    std::erase_if(stays_, [](const Stay& stay) { return !stay.told->heedsTriggerStay(); });
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Behaviour;
+
 /// Keeps track of which colliders overlap trigger volumes, and tells their objects.
 /// Only colliders that have moved are looked at, and only pairs that somebody listens to get stay events.
 class TriggerPairs {
@@ -30,12 +32,21 @@ private:
         ColliderState *older, *newer;
     };
 
+    /// A behaviour that is told of a pair in every step, until it turns out not to listen.
+    struct Stay {
+        Pair pair;
+        Behaviour* told;
+        Collider* other;
+    };
+
     void findExits(ColliderState& collider);
+    void beginStay(const Pair& pair);
     void sendStayEvents();
 
     const ColliderTree &solids_, &volumes_;
     StateList<ColliderState, &ColliderState::movedSlot> moved_;
-    std::vector<Pair> entered_, left_, staying_, sending_;
+    std::vector<Pair> entered_, left_, sending_;
+    std::vector<Stay> stays_, sendingStays_;
     std::vector<ColliderState*> nearby_;
 };
 

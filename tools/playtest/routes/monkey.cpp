@@ -28,6 +28,7 @@ public:
         };
         while (session().gameSeconds() < end) takeTurn(end);
         session().afterFrame = {};
+        session().figures["escapes"] = std::to_string(escapes_);
         session().figures["games"] = std::to_string(session().gamesStarted());
         session().figures["heap_growth_mib"] = fmt::format("{:.1f}", watchdog_.heapGrowthMib());
     }
@@ -45,16 +46,17 @@ private:
             float mostSeconds;
             void (Monkey::*act)();
         } whims[] = {
-            {20, 6, &Monkey::flail},        {15, 8, &Monkey::stagger},       {12, 25, &Monkey::wander},
-            {15, 90, &Monkey::fetchAny},    {8, 25, &Monkey::openAny},       {10, 3, &Monkey::pressAny},
-            {8, 3, &Monkey::dropIt},        {4, 40, &Monkey::hide},          {3, 5, &Monkey::pause},
-            {2, 30, &Monkey::standAbout},   {3, 400, &Monkey::tryToEscape},
+            {20, 6, &Monkey::flail},      {15, 8, &Monkey::stagger},      {12, 25, &Monkey::wander},
+            {15, 90, &Monkey::fetchAny},  {8, 25, &Monkey::openAny},      {10, 3, &Monkey::pressAny},
+            {8, 3, &Monkey::dropIt},      {4, 40, &Monkey::hide},         {3, 5, &Monkey::pause},
+            {2, 30, &Monkey::standAbout}, {3, 400, &Monkey::tryToEscape},
         };
         try {
             boredAt_ = never;
             comeToPlay();
             int draw = int(below(100));
-            const auto* whim = std::find_if(std::begin(whims), std::end(whims), [&](const auto& w) { return (draw -= w.weight) < 0; });
+            const auto* whim =
+                std::find_if(std::begin(whims), std::end(whims), [&](const auto& w) { return (draw -= w.weight) < 0; });
             boredAt_ = std::min(session().gameSeconds() + whim->mostSeconds * between(0.3f, 1), end);
             if (player() && (hasControl() || whim->act == &Monkey::flail)) (this->*whim->act)();
         } catch (const Bored&) {
@@ -76,6 +78,7 @@ private:
     }
 
     void newGame() {
+        escapes_ += session().ending().starts_with("escaped");
         wait(0.5f);
         if (session().gamesStarted() > 0) {
             settings().set(game::key::difficulty, int(below(5)));
@@ -131,9 +134,11 @@ private:
 
     void openAny() {
         static constexpr std::string_view tags[] = {
-            "innerdoorOpen", "innerdoorClosed", "innerdoorLocked", "smalldoorOpen", "smalldoorClosed", "garde1Open", "garde1Closed",
-            "loda1Open", "loda1Closed", "loda2Open", "loda2Closed", "kylClosed", "kitchenDoor1Closed", "microdoor", "window", "bastuspakOff",
-            "bastubomUppe", "bastubomNere", "secretdoorbutton", "giljotinspak", "brokencardoor", "handskfack", "bakluckaLocked", "motorhuvOpen"};
+            "innerdoorOpen", "innerdoorClosed", "innerdoorLocked",    "smalldoorOpen",    "smalldoorClosed",
+            "garde1Open",    "garde1Closed",    "loda1Open",          "loda1Closed",      "loda2Open",
+            "loda2Closed",   "kylClosed",       "kitchenDoor1Closed", "microdoor",        "window",
+            "bastuspakOff",  "bastubomUppe",    "bastubomNere",       "secretdoorbutton", "giljotinspak",
+            "brokencardoor", "handskfack",      "bakluckaLocked",     "motorhuvOpen"};
         open(tagged(tags[below(std::size(tags))]));
     }
 
@@ -147,7 +152,8 @@ private:
 
     void hide() {
         const plan::Spot spots[] = {plan::bed1, plan::bed2, plan::bed3, plan::houseCoffin, plan::yardCoffin};
-        constexpr std::string_view buttons[] = {"BedButton1", "BedButton2", "BedButton3", "CoffinButton", "CoffinButtonBackyard"};
+        constexpr std::string_view buttons[] = {"BedButton1", "BedButton2", "BedButton3", "CoffinButton",
+                                                "CoffinButtonBackyard"};
         std::size_t which = below(std::size(spots));
         walkTo(spots[which].inFront(1));
         press(buttons[which]);
@@ -172,6 +178,7 @@ private:
 
     std::mt19937_64 random_{options().seed};
     Watchdog watchdog_;
+    int escapes_ = 0;
     double boredAt_ = never;
 };
 
