@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/flow/player_freezer.h"
 
 namespace game {

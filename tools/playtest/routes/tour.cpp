@@ -47,7 +47,10 @@ void pictureItems() {
         const Object display = Object::create("Display", {}, at(middle));
         for (std::size_t i = 0; i < perPicture && first + i < game::itemCount; ++i) {
             const Pose place = at({(float(i % 5) - 2) * 1.3f, 0.02f, i < 5 ? 0.9f : -0.7f}, 25);
-            display.addChild("Item", place).add<Renderer>(scenes::lookOf(Item(first + i)).mesh);
+            const Mesh mesh = scenes::lookOf(Item(first + i)).mesh;
+            const Object item = display.addChild("Item", place);
+            item.setLocalScale(Vec3(std::min(1.0f, 1.3f / mesh.data().bounds.size().x)));
+            item.add<Renderer>(mesh);
         }
         shot(fmt::format("items from {}", first + 1));
         display.switchOff().destroy();
