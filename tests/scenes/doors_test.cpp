@@ -61,6 +61,13 @@ TEST_F(Doors, MorvidGetsThroughEachFromAnyAngleShutOrOpen) {
     }
 }
 
+TEST_F(Doors, MorvidTakesTheLongWayRoundOldDoors) {
+    Ref<Animator>(findNamed("TunnelLock"))->play("TunnelLock");
+    play(1);
+    comes(plan::northTunnel.middle(), plan::eastTunnel.middle());
+    EXPECT_GT(morvid.position().z, plan::tunnelMouth.position.z);
+}
+
 TEST_F(Doors, OnlyALoweredBarBreaksWhenTheSaunaDoorOpens) {
     morvid.switchOff();
     const Ref<Animator> bar = findNamed("SaunaBar"), door = findNamed("SaunaDoor");
@@ -94,3 +101,23 @@ TEST_F(Doors, TheNightlyResetDisturbsNothing) {
     }
     for (const auto& [thing, place] : things) EXPECT_LT(glm::distance(thing.position(), place), 0.15f) << thing.name();
 }
+
+class Wardrobes : public Doors, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(Wardrobes, MorvidOpensOneThatSheSawThePlayerHideIn) {
+    const plan::Spot wardrobe =
+        std::array{plan::bedroomWardrobe, plan::secondBedroomWardrobe, plan::guestRoomWardrobe}[GetParam()];
+    Object player = morvid->Player.switchOn();
+    player.setPosition(wardrobe.inFront(0.8f) + axis::up * 1.4f);
+    morvid.setPosition(wardrobe.inFront(7));
+    morvid.lookAt(wardrobe.position);
+    for (int i = 0; i < 25 && !morvid->morvidIsFollow; ++i) frames(1);
+    ASSERT_TRUE(morvid->morvidIsFollow);
+
+    player.setPosition(wardrobe.point(0, 1.55f, 0));
+    for (int i = 0; i < 100 && !morvid->playerGetCaught; ++i) play(0.1f);
+    EXPECT_TRUE(morvid->playerGetCaught);
+    play(0.6f);
+    EXPECT_TRUE(findTagged("garde1Open"));
+}
+INSTANTIATE_TEST_SUITE_P(Each, Wardrobes, testing::Values(0, 1, 2));

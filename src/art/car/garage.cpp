@@ -27,7 +27,9 @@ Color brickwork(Vec2 uv, int rams) {
 }
 
 void addBrick(MeshBuilder& mesh, const Pose& pose, Vec3 size, float shading) {
-    mesh.paint(paints::stone(shade(rgb(brickRed), 0.8f + 0.4f * shading))).group(pose, [&] { mesh.box(Vec3(0), size); });
+    mesh.paint(paints::stone(shade(rgb(brickRed), 0.8f + 0.4f * shading))).group(pose, [&] {
+        mesh.box(Vec3(0), size);
+    });
 }
 
 }  // namespace
@@ -39,10 +41,12 @@ Mesh door(Vec2 size) {
         addFrame(mesh.paint(wood), {0, size.y / 2, 0}, size, 0.28f, 0.16f);
         mesh.box({0, size.y / 2, 0}, {0.28f, size.y - 0.56f, 0.155f}).box({0, 2.9f, 0}, {size.x - 0.56f, 0.24f, 0.15f});
         for (float side : {-1.0f, 1.0f}) {
-            mesh.paint(wood).beam({side * 0.2f, 0.3f, 0.04f}, {side * (size.x / 2 - 0.3f), 2.8f, 0.04f}, {0.05f, 0.22f});
+            mesh.paint(wood).beam({side * 0.2f, 0.3f, 0.04f}, {side * (size.x / 2 - 0.3f), 2.8f, 0.04f},
+                                  {0.05f, 0.22f});
             mesh.beam({side * 0.2f, 2.8f, 0.035f}, {side * (size.x / 2 - 0.3f), 0.3f, 0.035f}, {0.05f, 0.22f});
         }
-        mesh.paint(paints::steel()).tube({{-0.3f, 1.7f, 0.07f}, {-0.25f, 1.7f, 0.22f}, {0.25f, 1.7f, 0.22f}, {0.3f, 1.7f, 0.07f}}, 0.04f, 6);
+        mesh.paint(paints::steel())
+            .tube({{-0.3f, 1.7f, 0.07f}, {-0.25f, 1.7f, 0.22f}, {0.25f, 1.7f, 0.22f}, {0.3f, 1.7f, 0.07f}}, 0.04f, 6);
     });
 }
 
@@ -67,8 +71,10 @@ Texture bricks(int rams) {
 
 Mesh wall(Vec2 size) {
     return makeMesh(named("brick wall", size), [&](MeshBuilder& mesh) {
-        mesh.paint({bricks(0)});
-        for (float yaw : {0.0f, 180.0f}) mesh.group(at({0, size.y / 2, 0}, yaw), [&] { mesh.panel({0, 0, -0.2f}, size); });
+        // It stands where no lamp reaches, and its cracks must be seen from the far end of the garage.
+        mesh.paint({.surface = bricks(0), .glow = 0.2f});
+        for (float yaw : {0.0f, 180.0f})
+            mesh.group(at({0, size.y / 2, 0}, yaw), [&] { mesh.panel({0, 0, -0.2f}, size); });
     });
 }
 
@@ -80,7 +86,8 @@ Mesh wallRemains(Vec2 size) {
             const float hole = 2.3f * std::sqrt(std::max(0.0f, 1 - std::pow(y / 3.9f, 4.0f)));
             for (int side : {-1, 1}) {
                 const float left = size.x / 2 - (hole > 0 ? hole + 0.45f * hashNoise(row, side) : 0);
-                addBrick(mesh, at({float(side) * (size.x - left) / 2, y, 0}), {left, course - 0.02f, 0.4f}, hashNoise(side, row));
+                addBrick(mesh, at({float(side) * (size.x - left) / 2, y, 0}), {left, course - 0.02f, 0.4f},
+                         hashNoise(side, row));
             }
         }
     });
@@ -90,7 +97,8 @@ Mesh rubble(int seed) {
     return makeMesh(named("flying bricks", seed), [&](MeshBuilder& mesh) {
         for (int i = 0; i < 6; ++i) {
             const Vec3 chance{hashNoise(i, seed, 1), hashNoise(i, seed, 2), hashNoise(i, seed, 3)};
-            addBrick(mesh, at((chance - 0.5f) * Vec3(1.8f, 0.2f, 1.8f), chance * Vec3(30, 360, 30)), {0.6f, 0.24f, 0.32f}, chance.x);
+            addBrick(mesh, at((chance - 0.5f) * Vec3(1.8f, 0.2f, 1.8f), chance * Vec3(30, 360, 30)),
+                     {0.6f, 0.24f, 0.32f}, chance.x);
         }
     });
 }

@@ -59,7 +59,7 @@ Hollow gloveBox() { return Hollow::within({0.8f, 0.42f, 0.4f}, 0, 0.04f, {0.04f,
 
 void addCabin(MeshBuilder& mesh) {
     mesh.paint(paints::cloth(rgb(0x45382f))).boxBetween({-1.34f, 0.5f, -1.8f}, {1.34f, 0.66f, 1.2f});
-    mesh.boxBetween({-1.3f, 0.6f, 1.12f}, {1.3f, 1.5f, 1.2f});
+    mesh.boxBetween({-1.34f, 0.6f, 1.1f}, {1.34f, 1.5f, 1.2f});
     addBench(mesh, -0.68f, 2.5f);
     addBench(mesh, -1.6f, 1.7f);
     addDashboard(mesh);

@@ -106,7 +106,7 @@ void NavAgent::plan() {
         return;
 
     if (route.feet) {
-        navigation().findPath(route.feet, goal, route.path);
+        navigation().findPath(route.feet, goal, route.path, hasKeys);
     } else {
         route.path.corners.assign(1, {goal.x, route.feet.point.y, goal.z});
     }
@@ -138,7 +138,7 @@ Vec3 NavAgent::pointAhead(float distance) const {
 /// Only an obstacle that lies across the path holds the agent: it brushes past one that stands beside it.
 bool NavAgent::isHeld(float stride) const {
     // Nor does any while it is led out of a carved place: a door may have opened on top of it.
-    if (navigation().isCarved(route_->feet)) return false;
+    if (navigation().isCarved(route_->feet, hasKeys)) return false;
     return navigation().isBarred(route_->feet.point, pointAhead(radius + stride));
 }
 

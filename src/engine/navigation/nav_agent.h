@@ -24,6 +24,7 @@ public:
     float stoppingDistance = 0;
     bool turnsBody = true;  ///< Whether it turns its object to face the way that it goes.
     float radius = 0.6f;    ///< How far it keeps from plain obstacles.
+    bool hasKeys = false;   ///< It plans through carving obstacles that yield to keys.
     float baseOffset = 0;   ///< Height of the object's position above the floor.
 
     /// Cheap to repeat with the same point in every step.

@@ -20,6 +20,9 @@ public:
     explicit NavObstacle(Vec3 center = Vec3(0), Vec3 size = Vec3(1), Kind kind = plain)
         : center_(center), size_(size), kind_(kind), carving_(kind == carving) {}
 
+    /// Agents that have keys take no notice of its carving: for a door that only some can open.
+    bool yieldsToKeys = false;
+
     Vec3 center() const { return center_; }
     Vec3 size() const { return size_; }
     Bounds box() const { return {center_ - size_ / 2.0f, center_ + size_ / 2.0f}; }

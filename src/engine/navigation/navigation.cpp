@@ -90,10 +90,14 @@ void Navigation::findCuts() {
 }
 
 void Navigation::carve() {
-    closed_.assign(mesh_.polygons.size(), 0);
-    for (const Cut& cut : cuts_)
-        if (cut.holder && cut.obstacle->isRunning() && cut.obstacle->isCarving())
-            for (int polygon : cut.polygons) closed_[std::size_t(polygon)] = 1;
+    for (auto& closed : closed_) closed.assign(mesh_.polygons.size(), 0);
+    for (const Cut& cut : cuts_) {
+        if (!cut.holder || !cut.obstacle->isRunning() || !cut.obstacle->isCarving()) continue;
+        for (int polygon : cut.polygons) {
+            closed_[false][std::size_t(polygon)] = 1;
+            closed_[true][std::size_t(polygon)] |= !cut.obstacle->yieldsToKeys;
+        }
+    }
     carvingIsStale_ = false;
     ++revision_;
 }
@@ -110,10 +114,10 @@ void Navigation::stepAgents() {
     for (NavAgent* agent : agents_) agent->step();
 }
 
-void Navigation::findPath(NavMesh::Spot start, Vec3 goal, NavPath& path) {
-    bool carvedIn = isCarved(start);
-    if (carvedIn) start = mesh_.nearest(start.point, closed_);
-    finder_.find(mesh_, start, goal, closed_, path);
+void Navigation::findPath(NavMesh::Spot start, Vec3 goal, NavPath& path, bool withKeys) {
+    bool carvedIn = isCarved(start, withKeys);
+    if (carvedIn) start = mesh_.nearest(start.point, closed_[withKeys]);
+    finder_.find(mesh_, start, goal, closed_[withKeys], path);
     if (carvedIn && start) path.corners.insert(path.corners.begin(), start.point);
 }
 

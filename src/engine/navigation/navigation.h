@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/path_finder.h"
 #include "engine/scene/system.h"
@@ -24,9 +26,11 @@ public:
     const NavMesh& mesh() const { return mesh_; }
     /// Changes whenever the mesh or what is carved out of it does.
     std::uint64_t revision() const { return revision_; }
-    bool isCarved(NavMesh::Spot spot) const { return spot && closed_[std::size_t(spot.polygon)]; }
+    bool isCarved(NavMesh::Spot spot, bool withKeys) const {
+        return spot && closed_[withKeys][std::size_t(spot.polygon)];
+    }
     /// A walker that stands in a carved place is led out of it first.
-    void findPath(NavMesh::Spot start, Vec3 goal, NavPath& path);
+    void findPath(NavMesh::Spot start, Vec3 goal, NavPath& path, bool withKeys = false);
     /// Whether feet going straight from `from` to `to` would enter a plain obstacle.
     bool isBarred(Vec3 from, Vec3 to) const;
 
@@ -50,7 +54,7 @@ private:
     NavMesh mesh_;
     PathFinder finder_;
     std::vector<Cut> cuts_;
-    std::vector<int> closed_;
+    std::array<std::vector<int>, 2> closed_;  ///< For agents without keys, and with.
     bool carvingIsStale_ = false;
     std::uint64_t revision_ = 1;
 

@@ -47,7 +47,8 @@ public:
     Wire<Animator> bastuSpak;  ///< The sauna's heat lever.
     Wire<Particles> bastuSteam;
     Wire<Animator> bastuBom;  ///< The bar across the sauna door.
-    Wire<> bastuDoor;
+    /// It hosts the bar's sequences: here they would end if the player hid, and the sauna would stay shut for good.
+    Wire<Behaviour> bastuDoor;
     Wire<NavObstacle> bastuDoorCarv;
     Wire<> noiceObjectBastu;   ///< A noise that keeps her in the sauna.
     Wire<Animator> tavelspak;  ///< The picture lever.

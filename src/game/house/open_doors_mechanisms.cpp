@@ -120,7 +120,7 @@ void openDoors::lowerSaunaBar(Object bar) {
         bastuDoorCarv->setCarving(true);
         noiceObjectBastu.switchOn();
     }
-    run(bastuBommenNere());
+    bastuDoor->run(bastuBommenNere());
     morvid->bastuBomNere = true;
     consume();
 }
@@ -136,7 +136,7 @@ void openDoors::raiseSaunaBar(Object bar) {
     bastuBom->play("BastuBomUpp");
     bar.setTag("Untagged");
     bastuDoorCarv->setCarving(false);
-    run(bastuBommenUppe());
+    bastuDoor->run(bastuBommenUppe());
     morvid->bastuBomNere = false;
     morvid->bastuSafeTimer = 0;
     consume();

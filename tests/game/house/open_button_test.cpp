@@ -102,7 +102,7 @@ TEST_F(OpenButton, TheGarageOpensOnceItsPadlockIsOff) {
 }
 
 TEST_F(OpenButton, TheSaunaBarShutsHerInOnlyAcrossAClosedDoor) {
-    doors.bastuDoor = Object::create("Door").setTag("innerdoorOpen");
+    doors.bastuDoor = make<Behaviour>().object().setTag("innerdoorOpen");
     doors.bastuDoorCarv = make<NavObstacle>();
     doors.noiceObjectBastu = hidden();
     doors.morvid->morvidInBastu = true;
@@ -119,6 +119,7 @@ TEST_F(OpenButton, TheSaunaBarShutsHerInOnlyAcrossAClosedDoor) {
 
     press();
     EXPECT_FALSE(doors.morvid->bastuBomNere || doors.bastuDoorCarv->isCarving());
+    doors.object().switchOff();  // The player hides at once.
     play(1.1f);
     EXPECT_EQ(doors.bastuDoor.tag(), "innerdoorClosed");
     EXPECT_EQ(faced.tag(), "bastubomUppe");

@@ -39,6 +39,7 @@ void addVoices(const art::FarmhandFigure& figure, AIfollow& mind) {
 void addFarmhand(Object him) {
     him.placeIn({}, plan::secondPursuerStart).setTag("Maniac").switchOff();
     auto& agent = him.add<NavAgent>();
+    agent.hasKeys = true;  // To the old doors.
     agent.speed = 3.8f;
     agent.stoppingDistance = 2;
     // Not solid: he frightens, but he never pins the player against a wall.
@@ -95,7 +96,8 @@ void buildTunnelDwellers(House& house) {
     addOneShot(addFlock(at(plan::bats.position + Vec3(0, 0, -0.2f))), {slice(plan::northTunnel, 3)});
 
     const plan::Room &crypt = plan::crypt, &east = plan::eastTunnel;
-    auto& startle = makeVolume("BatsTrigger", {crypt.point(crypt.westX(), -10), crypt.point(5.5f, -4.5f, 4)}).add<batsTrigger>();
+    auto& startle =
+        makeVolume("BatsTrigger", {crypt.point(crypt.westX(), -10), crypt.point(5.5f, -4.5f, 4)}).add<batsTrigger>();
     startle.NOS = him;
     startle.bats = addFlock(at(crypt.point(-1.5f, -9)));
     startle.nextTrigger = addOneShot(addFlock(at(east.point(17, -4.75f), plan::west)),

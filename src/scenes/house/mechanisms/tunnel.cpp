@@ -37,7 +37,13 @@ void oldDoor(const plan::Doorway& doorway) {
     addDoorLeaf(leaf);
     auto& door = leaf.add<T>();
     leaf.setTag(door.names().closedTag);
-    addBothWays(leaf, swing(door.names().openClip, {0, doorway.openYaw(), 0}, 1.9f), door.names().closeClip);
+
+    // Morvid cannot open it, so she must not plan through it.
+    Ref<NavObstacle> whileShut = keepOut(doorway, {0, doorway.size.y / 2, 0}, doorway.size);
+    whileShut->yieldsToKeys = true;
+    const Clip opening = swing(door.names().openClip, {0, doorway.openYaw(), 0}, 1.9f);
+    addClipThen(leaf, opening, 1, [=] { whileShut.switchOff(); });
+    addClipThen(leaf, opening.reversed(std::string(door.names().closeClip)), 0, [=] { whileShut.switchOn(); });
     door.doorStop = keepOutOfOpenLeaf(doorway).add<game::enableDisableCarve>();
 }
 
