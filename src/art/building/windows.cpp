@@ -52,7 +52,7 @@ Mesh nailedBoards(Vec2 windowSize, int variant) {
 
 Mesh curtains(Vec2 windowSize, const Paint& cloth) {
     return makeMesh(named("curtains", windowSize, cloth), [&](MeshBuilder& m) {
-        const float outer = windowSize.x / 2 + 0.55f, top = windowSize.y / 2 + 0.5f, drop = windowSize.y + 1.1f;
+        const float outer = windowSize.x / 2 + 0.55f, top = windowSize.y / 2 + 0.5f, drop = windowSize.y + 0.68f;
         m.paint(paints::brass()).cylinder({-outer - 0.1f, top, 0.3f}, {outer + 0.1f, top, 0.3f}, 0.05f, 6);
         // How far down each row is, and how wide the cloth is there.
         constexpr Vec2 rowShapes[]{{0, 1.25f},     {0.3f, 1.05f},  {0.52f, 0.72f},

@@ -34,7 +34,7 @@ inline constexpr Vec3 inTheTileChamber = tileChamber.point(24.6f, 1);
 /// Places for loose items, each with room for one, that can be reached without any item.
 namespace place {
 inline constexpr Vec3 hallTable = plan::hallTable.top(0.3f);
-inline constexpr Vec3 piano = parlourPiano.top(0.6f, 0.1f);
+inline constexpr Vec3 piano = parlourPiano.top(0.5f, -0.1f);
 inline constexpr Vec3 parlourCorner = parlour.point(-7.6f, 1.1f);
 inline constexpr Vec3 diningTable = plan::diningTable.top(-1.3f, -0.4f);
 inline constexpr Vec3 kitchenTable = plan::kitchenTable.top(0.6f);
@@ -45,7 +45,7 @@ inline constexpr Vec3 studyDesk = plan::studyDesk.top(0.8f, 0.2f);
 inline constexpr Vec3 oratoryFloor = oratory.point(-26.6f, 22.4f);
 
 inline constexpr Vec3 bedsideTable = plan::bedsideTable.top(0.15f, 0.15f);
-inline constexpr Vec3 landingTable = plan::landingTable.top(0.5f);
+inline constexpr Vec3 landingTable = plan::landingTable.top(0.2f, 0.1f);
 inline constexpr Vec3 secondBedroomCorner = secondBedroom.point(3.4f, 1.2f);
 inline constexpr Vec3 crawlHole = plan::crawlHole.point(7, 4);
 inline constexpr Vec3 washstand = plan::washstand.top(0.6f);

@@ -51,7 +51,7 @@ void hoistShaft(Decor& room) {
     room.put(room.overhead(-4, 28.6f), hoist(20));
     room.put(room.floor(-3.4f, 28.8f, 160), bones());
     for (float up : {2.8f, 11.0f, 19.5f}) room.lantern(room.east(28, up));
-    room.markFloor(-4, 27.8f, Mark::blood, 3);
+    room.markFloor(-4, 27.9f, Mark::blood, 2.4f);
 }
 
 void cell(Decor& room) {
@@ -74,7 +74,7 @@ void cell(Decor& room) {
     room.against(room.north(13.9f), stool());
 
     room.pendant(12.5f, 14, 2.4f, rgb(0xdde6ce));
-    room.lantern(room.west(21, 3.3f));
+    room.lantern(room.north(9, 3.3f));
     room.lantern(room.east(18, 3.3f));
     room.mark(room.west(14.6f, 1.5f), Mark::tally, {2.4f, 2.4f});
     room.markFloor(15.6f, 16.2f, Mark::blood, 2.8f);

@@ -20,18 +20,18 @@ void boilerRoom(Decor& room) {
     room.put(Vec3(0), pipe({point(17.5f, 21.6f, 0), point(17.5f, 21.6f, 4.4f), point(17.5f, 13.6f, 4.4f),
                             point(17.5f, 13.6f, 0)},
                            0.12f));
-    room.hang(room.south(9.8f, 2.2f), cross(1.6f));
+    room.hang(room.south(9.8f, 2.9f), cross(1.6f));
     room.candles(point(7.1f, 11.8f, 0));
 
     room.pendant(13.6f, 15.4f);
     room.lantern(room.west(18.7f, 3.3f));
     room.lantern(room.east(18.4f, 3.3f));
-    room.markFloor(8.4f, 22.8f, Mark::puddle, 5);
+    room.markFloor(8.8f, 22.4f, Mark::puddle, 4.6f);
     room.markFloor(15, 18.4f, Mark::puddle, 3);
     room.cornerWebs(5.4f, 2.2f);
     room.hang(room.east(13.9f, 2), wallShelf(2.2f, Goods::tins));
     room.against(room.west(15.2f), barrel(rust()));
-    room.hang(room.west(23.3f), broom());
+    room.hang(room.north(16.4f), broom());
 }
 
 }  // namespace scenes::rooms

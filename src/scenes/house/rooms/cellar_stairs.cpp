@@ -18,7 +18,7 @@ void cellarHead(Decor& room) {
 void cellarFoot(Decor& room) {
     room.line({.walls = rubble(), .floor = flagstones(), .ceiling = rubble(), .trim = stone(), .mouldings = false});
     room.lantern(room.north(20, 3.3f));
-    room.markFloor(20.2f, 23.8f, Mark::puddle, 3);
+    room.markFloor(20, 23.9f, Mark::puddle, 2.4f);
 }
 
 }  // namespace scenes::rooms

@@ -11,8 +11,8 @@ void diningRoom(Decor& room) {
     room.put(room.floor(-0.8f, 4.4f), rug(Weave::roses, {7, 5}));
     room.stand(plan::diningTable, table(plan::diningTable.size, mahogany()));
     const Mesh seat = chair(mahogany(), velvet(rgb(0x405143)));
-    for (float x : {-2.2f, -0.8f, 0.6f}) room.stand(room.floor(x, 2.9f), seat);
-    room.stand(room.floor(-3.45f, 4.4f, plan::east), seat);
+    for (float x : {-2.2f, -0.8f, 0.6f}) room.stand(room.floor(x, 2.75f), seat);
+    room.stand(room.floor(-3.55f, 4.4f, plan::east), seat);
     for (float x : {0.0f, 1.4f}) room.put(plan::diningTable.top(x, -0.75f), placeSetting());
     room.candelabrum(plan::diningTable.top(0.2f, 0.1f));
 

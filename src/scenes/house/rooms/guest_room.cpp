@@ -24,7 +24,7 @@ void guestRoom(Decor& room) {
     room.mark(room.east(20.6f, 2), Mark::damp, {3.4f, 3.1f});
     room.cornerWebs(5.1f, 2);
     room.peel(room.north(-16.2f, 3.6f));
-    room.peel(room.east(13.7f, 3.5f));
+    room.peel(room.east(13.4f, 3.9f));
 }
 
 }  // namespace scenes::rooms

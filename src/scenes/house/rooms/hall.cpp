@@ -17,7 +17,7 @@ void hall(Decor& room) {
 
     room.chandelier(2.4f, 18.3f, 0.8f);
     room.sconce(room.north(-1.4f, 3.3f));
-    room.sconce(room.north(3.9f, 3.3f));
+    room.sconce(room.north(5.8f, 3.3f));
     room.sconce(room.east(17.2f, 3));
     room.sconce(room.south(3.8f, 3.3f));
     room.sconce(room.west(22.2f, 2.9f));

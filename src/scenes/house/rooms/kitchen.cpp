@@ -19,7 +19,7 @@ void kitchen(Decor& room) {
     room.hang(room.south(13.6f, 3.4f), wallShelf(2.8f, Goods::jars));
     room.against(room.south(16.7f), sacks());
     room.hang(room.north(16, 2.8f), wallShelf(2.2f, Goods::tins));
-    room.hang(room.north(8.3f), broom());
+    room.hang(room.south(11.85f), broom());
 
     room.pendant(14.4f, 4.6f);
     room.pendant(9.2f, 7.4f);

@@ -9,7 +9,7 @@ void landing(Decor& room) {
                .curtains = velvet(rgb(0x837047))});
     room.put(room.floor(0.5f, 23.4f, plan::east), rug(Weave::runner, {2.4f, 8}, rgb(0xc0c8d8)));
     room.stand(plan::landingTable, table(plan::landingTable.size, walnut()));
-    room.put(plan::landingTable.top(-0.8f), deadFlowers());
+    room.put(plan::landingTable.top(-0.7f, 0.15f), bottles());
     room.against(room.north(-2.4f), chair(walnut(), velvet()));
     room.picture(room.west(14.6f, 2.3f), Subject::child, {1.5f, 1.9f});
     room.picture(room.west(17.5f, 1.9f), Subject::widow, {2.1f, 2.7f});

@@ -21,7 +21,7 @@ void spiderLoft(Decor& room) {
     room.hangingLantern(-12, 21, 2.6f);
     room.lantern(room.south(-11, 3.2f));
     room.lantern(room.west(17.2f, 3.2f));
-    room.markFloor(-15.6f, 21.6f, Mark::blood, 3.4f);
+    room.markFloor(-15.3f, 21.6f, Mark::blood, 3.2f);
     room.cornerWebs(4.7f, 3.6f);
     for (float z : {15.6f, 20.0f, 24.0f}) {
         room.web(plan::spiderLoft.point(plan::spiderLoft.westX(), z, 4.9f), 0, 3.2f);
@@ -32,7 +32,7 @@ void spiderLoft(Decor& room) {
 void spiderDen(Decor& room) {
     room.line(
         {.walls = planks(rgb(0x545750)), .floor = earth(), .ceiling = planks(), .trim = oldWood(), .mouldings = false});
-    room.put(room.floor(-21, 23.2f, 100), bones());
+    
     room.cornerWebs(2.6f, 2.4f);
 }
 

@@ -20,7 +20,7 @@ void study(Decor& room) {
     room.against(room.south(-26.3f), shelves({2.8f, 4.5f, 0.8f}, walnut(), Goods::books));
     room.against(room.north(-19.4f), shelves({2.2f, 4.5f, 0.8f}, walnut(), Goods::books));
 
-    room.sconce(room.east(17, 3));
+    room.sconce(room.west(16.6f, 3));
     room.pendant(-23.4f, 14.4f);
     room.sconce(room.south(-19.9f, 3));
     room.markFloor(-22.6f, 16.6f, Mark::scratches, 1.8f);

@@ -19,7 +19,7 @@ void northTunnel(Decor& room) {
     for (float z : {-1.0f, 1.6f, 4.2f}) room.put(room.floor(-1.5f, z), pitProps({4, 5}));
     room.lantern(room.east(0.3f, 3.3f));
     room.web(plan::northTunnel.point(-3.4f, 1.6f, 4.6f), 0, 2);
-    room.markFloor(-1.8f, 2, Mark::puddle, 3);
+    room.markFloor(-1.5f, 2, Mark::puddle, 2.8f);
 }
 
 void crypt(Decor& room) {
@@ -35,9 +35,9 @@ void crypt(Decor& room) {
     const Mesh ossuary = shelves({3.6f, 3.6f, 0.8f}, stone(), Goods::skulls);
     room.against(room.south(-1.5f), ossuary);
     room.against(room.north(2.7f), ossuary);
-    const Spot lesserTomb = room.against(room.east(-9), tomb({3.6f, 1.2f, 1.5f}));
-    room.candles(lesserTomb.top(1));
-    room.put(lesserTomb.top(-0.6f), bones(), plan::west);
+    const Spot lesserTomb = room.against(room.east(-8.1f), tomb({3.2f, 1.2f, 1.5f}));
+    room.candles(lesserTomb.top(-1.1f));
+    room.put(lesserTomb.top(0.2f), bones(), plan::west);
     room.candles(plan::crypt.point(1.4f, -13.8f));
     room.candles(plan::crypt.point(5.4f, -3.6f));
 

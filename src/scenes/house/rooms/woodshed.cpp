@@ -21,7 +21,7 @@ void woodshed(Decor& room) {
     room.hangingLantern(18.6f, -13.5f, 2.6f);
     room.lantern(room.south(23.4f, 3.3f));
     room.markFloor(17.3f, -15.4f, Mark::blood, 3);
-    room.markFloor(15.8f, -11, Mark::leaves, 3);
+    room.markFloor(16.3f, -11, Mark::leaves, 3);
     room.cornerWebs(4.6f, 2.4f);
 }
 

@@ -10,7 +10,7 @@ void workshop(Decor& room) {
                .trim = oak().tinted(rgb(0x695b49)),
                .mouldings = false});
     room.hang(room.south(1, 2), toolBoard());
-    room.hang(room.north(1.2f, 2.7f), wallShelf(3.6f, Goods::tins));
+    room.hang(room.north(1.2f, 3.1f), wallShelf(3.6f, Goods::tins));
     room.against(room.south(-3.6f), shelves({3.4f, 3.7f, 0.9f}, oldWood(), Goods::tins));
     room.against(room.south(-6.7f), barrel(planks()));
     room.against(room.east(17.7f), grindstone());
