@@ -26,10 +26,12 @@ protected:
 
 TEST_F(LevelTest, NothingLeavesTheHouseButByTheWell) {
     for (const plan::Room* room : plan::rooms) {
+        if (room == &plan::lane) continue;  // Its gateway is the way out of the game.
         const Vec3 from = room->middle(room->height - 0.2f);
         for (int i = 0; i < 600; ++i) {
             const Vec3 way = euler(float(i) * 0.3f - 90, float(i) * 137.5f, 0) * axis::forward;
-            const bool downTheWell = way.y < 0 && glm::distance(from - way * from.y / way.y, plan::wellHole.position) < 2;
+            const bool downTheWell =
+                way.y < 0 && glm::distance(from - way * from.y / way.y, plan::wellHole.position) < 2;
             EXPECT_TRUE(downTheWell || raycast(from, way, 100)) << room->name << " towards " << spelled(way);
         }
     }
@@ -38,7 +40,7 @@ TEST_F(LevelTest, NothingLeavesTheHouseButByTheWell) {
 TEST_F(LevelTest, EveryWayJoinsTwoRoomsAndIsClearOfFurniture) {
     std::vector<Collider*> inTheWay;
     for (const plan::Spot& way : shell::doorways()) {
-        if (way.position == plan::exitDoor.position) continue;
+        if (way.position == plan::exitDoor.position || way.position == plan::laneGateway.position) continue;
         SCOPED_TRACE(spelled(way.position));
         EXPECT_NE(roomNameAt(way.point(0, 1, 1)), roomNameAt(way.point(0, 1, -1)));
         for (float depth : {-0.8f, 0.0f, 0.8f}) {

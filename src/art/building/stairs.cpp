@@ -2,7 +2,8 @@
 
 namespace art {
 
-Mesh flightOfStairs(Vec3 size, float overrun, const Paint& steps, const Paint& sides, const std::optional<Paint>& runner) {
+Mesh flightOfStairs(Vec3 size, float overrun, const Paint& steps, const Paint& sides,
+                    const std::optional<Paint>& runner) {
     return makeMesh(named("stairs", size, overrun, steps, sides, runner.value_or(Paint{})), [&](MeshBuilder& m) {
         constexpr int count = 18;
         const float x = size.x / 2, z = size.z / 2, rise = size.y / count, run = size.z / count;
@@ -13,7 +14,8 @@ Mesh flightOfStairs(Vec3 size, float overrun, const Paint& steps, const Paint& s
                 .face({{-x, top - rise, front}, {-x, top, front}, {x, top, front}, {x, top - rise, front}});
             m.paint(steps).boxBetween({-x - 0.04f, top - 0.08f, front - 0.07f}, {x + 0.04f, top, back});
             if (!runner) continue;
-            m.paint(*runner).boxBetween({0.65f - x, top - rise + 0.02f, front - 0.09f}, {x - 0.65f, top + 0.02f, back - 0.09f});
+            m.paint(*runner).boxBetween({0.65f - x, top - rise + 0.02f, front - 0.09f},
+                                        {x - 0.65f, top + 0.02f, back - 0.09f});
             m.paint(paints::brass()).box({0, top + 0.04f, back - 0.12f}, {size.x - 1.1f, 0.04f, 0.04f});
         }
         const float end = z + overrun, ceiling = size.y - 0.5f, lip = 0.6f * rise;
@@ -29,17 +31,19 @@ Mesh flightOfStairs(Vec3 size, float overrun, const Paint& steps, const Paint& s
     });
 }
 
-Mesh banister(Vec3 from, Vec3 to) {
-    return makeMesh(named("banister", from, to), [&](MeshBuilder& m) {
+Mesh banister(Vec3 from, Vec3 to, bool joins) {
+    return makeMesh(named("banister", from, to, joins), [&](MeshBuilder& m) {
         const Vec3 rail = axis::up * (banisterHeight - 0.2f);
         m.paint(paints::walnut()).beam(from + rail, to + rail, {0.2f, 0.16f}, 0.04f);
         for (Vec3 foot : {from, to}) {
+            if (joins && foot == from) continue;
             m.boxBetween(foot - Vec3(0.16f, 0.1f, 0.16f), foot + Vec3(0.16f, banisterHeight, 0.16f), 0.04f);
             m.sphere(foot + axis::up * (banisterHeight + 0.13f), 0.17f, 7);
         }
         const int gaps = int(glm::distance(Vec2(from.x, from.z), Vec2(to.x, to.z)) / 0.55f);
         for (int i = 1; i < gaps; ++i)
-            m.lathe(glm::mix(from, to, float(i) / float(gaps)), {{0.05f, -0.1f}, {0.095f, 0.42f}, {0.045f, 0.75f}, {0.05f, rail.y}}, 5);
+            m.lathe(glm::mix(from, to, float(i) / float(gaps)),
+                    {{0.05f, -0.1f}, {0.095f, 0.42f}, {0.045f, 0.75f}, {0.05f, rail.y}}, 5);
     });
 }
 

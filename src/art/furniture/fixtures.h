@@ -86,7 +86,6 @@ Mesh pendant(float drop, const Paint& shade);
 Mesh hangingLantern(float drop);
 
 // Ornaments and toys.
-Mesh bookStack(int count);
 Mesh papers();
 Mesh bottles();
 Mesh jugAndBasin();

@@ -27,18 +27,6 @@ void addSkull(MeshBuilder& m, const Pose& pose) {
     });
 }
 
-Mesh bookStack(int count) {
-    return makeMesh(named("book stack", count), [&](MeshBuilder& m) {
-        for (int i = 0; i < count; ++i)
-            m.group(at({0, 0.075f + 0.15f * float(i), 0}, vary(i, count, -25, 25)), [&] {
-                m.paint(paper()).box({0.02f, 0, 0}, {0.5f, 0.1f, 0.66f});
-                m.paint(leather(blend(rgb(0x4a3226), rgb(0x34503c), vary(i, 5, 0, 1))))
-                    .box({-0.25f, 0, 0}, {0.05f, 0.1f, 0.7f});
-                for (float side : bothSides) m.box({0, side * 0.062f, 0}, {0.56f, 0.025f, 0.7f});
-            });
-    });
-}
-
 Mesh papers() {
     return makeMesh("papers", [](MeshBuilder& m) {
         for (int i = 0; i < 3; ++i)

@@ -118,10 +118,10 @@ Mesh heap(float radius, const Paint& stuff) {
 Mesh dustSheet(Vec3 size) {
     return makeMesh(named("dust sheet", size), [&](MeshBuilder& m) {
         // From the hem up: height, width, depth, and how deep the folds are.
-        constexpr Vec4 levels[]{{0, 1, 1, 0.14f},
-                                {0.42f, 0.92f, 0.9f, 0.05f},
+        constexpr Vec4 levels[]{{0, 1, 1, 0.3f},
+                                {0.42f, 0.9f, 0.88f, 0.1f},
                                 {0.5f, 0.88f, 0.8f, 0.02f},
-                                {0.62f, 0.84f, 0.48f, 0.08f},
+                                {0.62f, 0.84f, 0.48f, 0.22f},
                                 {0.93f, 0.76f, 0.3f, 0.03f},
                                 {1, 0.55f, 0.18f, 0}};
         std::vector<MeshBuilder::Points3> rings;
@@ -133,7 +133,7 @@ Mesh dustSheet(Vec3 size) {
                 ring[i] = size * Vec3(squared.x * level.y, level.x, squared.z * level.z - (1 - level.z) * 0.42f);
             }
         }
-        m.paint(linen()).loft(rings);
+        m.paint(cloth(rgb(0xb8b4a6))).loft(rings);
     });
 }
 

@@ -13,6 +13,7 @@ void cellarHead(Decor& room) {
     room.mark(room.north(20, 1.4f), Mark::damp, {3.4f, 4});
     room.cornerWebs(5.4f, 2);
     room.mark(room.east(9.8f, 1.2f), Mark::hands, {1.7f, 2});
+    room.lantern(room.west(18, 0.9f));
 }
 
 void cellarFoot(Decor& room) {

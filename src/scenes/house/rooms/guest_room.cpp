@@ -25,6 +25,7 @@ void guestRoom(Decor& room) {
     room.cornerWebs(5.1f, 2);
     room.peel(room.north(-16.2f, 3.6f));
     room.peel(room.east(13.4f, 3.9f));
+    room.sconce(room.west(20.1f, 3));
 }
 
 }  // namespace scenes::rooms

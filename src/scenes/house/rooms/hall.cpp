@@ -20,7 +20,7 @@ void hall(Decor& room) {
     room.sconce(room.north(5.8f, 3.3f));
     room.sconce(room.east(17.2f, 3));
     room.sconce(room.south(3.8f, 3.3f));
-    room.sconce(room.west(22.2f, 2.9f));
+    room.sconce(room.west(22.1f, 3.4f));
     room.mark(room.east(22, 2.3f), Mark::damp, {3.5f, 2.8f});
     room.markFloor(3.9f, 24, Mark::scratches, 1.6f);
     room.cornerWebs(5.1f, 1.9f);

@@ -45,6 +45,7 @@ void crypt(Decor& room) {
     room.markFloor(0, -10.4f, Mark::puddle, 4.4f);
     room.cornerWebs(4.4f, 2.8f);
     room.mark(room.north(-4.4f, 1.3f), Mark::hands, {1.7f, 2});
+    room.lantern(room.north(0.5f, 3.2f));
 }
 
 void eastTunnel(Decor& room) {

@@ -23,6 +23,7 @@ void woodshed(Decor& room) {
     room.markFloor(17.3f, -15.4f, Mark::blood, 3);
     room.markFloor(16.3f, -11, Mark::leaves, 3);
     room.cornerWebs(4.6f, 2.4f);
+    room.candle(plan::shedBench.top(-0.9f));
 }
 
 }  // namespace scenes::rooms

@@ -16,8 +16,8 @@ struct Staircase {
 
 bool isInside(const plan::Room& room, Vec3 point) { return room.inside().contains({point.x, room.floor + 1, point.z}); }
 
-void addBanister(Object stairs, Vec3 from, Vec3 to) {
-    addFixed(stairs, art::banister(from, to));
+void addBanister(Object stairs, Vec3 from, Vec3 to, bool joins = false) {
+    addFixed(stairs, art::banister(from, to, joins));
     const Vec3 side = glm::normalize(glm::cross(to - from, axis::up)) * 0.12f;
     std::vector<Vec3> corners;
     for (Vec3 end : {from, to})
@@ -49,7 +49,7 @@ void addStaircase(Object parent, const Staircase& staircase) {
         if (!isInside(staircase.above, beside)) continue;
         addBanister(stairs, {outer, rise, z - 0.15f}, {outer, rise, -z - 0.16f});
         if (isInside(staircase.above, flight.point(0, 0, -z - 1)))
-            addBanister(stairs, {side * (x - 0.18f), rise, -z - 0.16f}, {-inner, rise, -z - 0.16f});
+            addBanister(stairs, {outer, rise, -z - 0.16f}, {-inner, rise, -z - 0.16f}, true);
     }
 }
 
