@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/frontend/fader.h"
 #include "game/player/player_volume.h"
 

@@ -1,5 +1,7 @@
 #include "game/player/movement.h"
 
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/input/touch.h"
 #include "engine/physics/capsule_mover.h"
