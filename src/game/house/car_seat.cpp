@@ -1,45 +1,32 @@
 #include "game/house/car_seat.h"
 
-#include "engine/ui/screen_picture.h"
 #include "game/enemies/morvid.h"
 #include "game/frontend/sound_banks.h"
 #include "game/house/car_engine.h"
 
 namespace game {
 
-void insideCarButton::onFrame() {
-    TouchEndButton::onFrame();
-    button->texture = PlayerHiding ? UnhideTexture : hideTexture;
-}
+insideCarButton::insideCarButton()
+    : HideButton({0, 0, &EnemyAIMorvid::playerHidingInCar, &EnemyAIMorvid::hidingInCar, &soundEffects::CarIn,
+                  &soundEffects::CarOut}) {}
 
-void insideCarButton::getIn() {
-    setSeated(true);
-    underBedCam.setLocalAngles({0, 0, 0});
-    morvid->playerNearMorvid = false;
-    switchOff(pickupButton, openDoorButton, mittenRing, engineOffSound);
-    soundHolder->CarIn();
-}
-
-void insideCarButton::getOut() {
-    player.setPosition(playerPosition.position());
-    player.setLocalAngles({0, 0, 0});
-    setSeated(false);
-    morvid->playerStartCar = false;
-    switchOff(reverseButton, forwardButton);
-    soundHolder->CarOut();
-    if (std::exchange(gameController->engineOn, false)) {
-        engineOffSound.switchOn();
-        switchOff(engineOnSound, engineStartSound);
+void insideCarButton::showView(bool seated) {
+    inCoffin.setOn(seated);
+    startButton.setOn(seated);
+    objectsHolder.setOn(!seated);
+    if (seated) {
+        engineOffSound.switchOff();
+    } else {
+        stopDriving();
     }
 }
 
-void insideCarButton::setSeated(bool seated) {
-    PlayerHiding = morvid->playerHidingInCar = morvid->hidingInCar = seated;
-    for (Object onFoot :
-         {player, joystick, crouchButton, dropButtonHolder, shootButtonHolder, shootGunButtonHolder, objectsHolder})
-        onFoot.setOn(!seated);
-    inCoffin.setOn(seated);
-    startButton.setOn(seated);
+void insideCarButton::stopDriving() {
+    morvid->playerStartCar = false;
+    switchOff(reverseButton, forwardButton);
+    if (!std::exchange(gameController->engineOn, false)) return;
+    engineOffSound.switchOn();
+    switchOff(engineOnSound, engineStartSound);
 }
 
 }  // namespace game

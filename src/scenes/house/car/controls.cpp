@@ -41,29 +41,16 @@ void buildSeat(House& house, Object head) {
 void wireSeatButton(House& house) {
     const Hud& hud = house.hud;
     auto& button = hud.carButton.add<game::insideCarButton>();
-    button.player = house.player.body;
-    button.morvid = house.cast.morvid;
+    wireHideButton(house, button, house.car.seatCamera, house.car.exitPlace);
     button.inCoffin = house.car.seatView;
-    button.underBedCam = house.car.seatCamera;
-    button.playerPosition = house.car.exitPlace;
-    button.joystick = hud.joystickParent;
-    button.crouchButton = hud.crouchParent;
-    button.dropButtonHolder = hud.dropButtonHolder;
-    button.shootButtonHolder = hud.crossbowButtonHolder;
-    button.shootGunButtonHolder = hud.shotgunButtonHolder;
-    button.pickupButton = hud.useButton;
-    button.openDoorButton = hud.openButton;
-    button.mittenRing = hud.crosshairRing;
     button.startButton = hud.startCarButton;
     button.reverseButton = hud.reverseButton;
     button.forwardButton = hud.forwardButton;
     button.objectsHolder = house.player.hand;
-    button.soundHolder = house.sound.effects;
     button.gameController = house.gameController;
     button.engineOffSound = house.car.engineOffSound;
     button.engineOnSound = house.car.engineOnSound;
     button.engineStartSound = house.car.engineStartSound;
-    button.button = hud.carButton;
     button.hideTexture = art::icon(art::Icon::enterCar);
     button.UnhideTexture = art::icon(art::Icon::leaveCar);
 }

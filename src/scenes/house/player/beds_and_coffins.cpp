@@ -32,26 +32,6 @@ Object furnish(std::string_view name, const plan::Spot& spot, Mesh mesh, const H
     return furniture;
 }
 
-void wireButton(const House& house, HideButton& button, const HidingPlace& place) {
-    const Hud& hud = house.hud;
-    button.player = house.player.body;
-    button.playerPosition = place.exit;
-    button.underBedCam = place.camera;
-    button.morvid = house.cast.morvid;
-    button.soundHolder = house.sound.effects;
-    button.joystick = hud.joystickParent;
-    button.crouchButton = hud.crouchParent;
-    button.dropButtonHolder = hud.dropButtonHolder;
-    button.shootButtonHolder = hud.crossbowButtonHolder;
-    button.shootGunButtonHolder = hud.shotgunButtonHolder;
-    button.pickupButton = hud.useButton;
-    button.openDoorButton = hud.openButton;
-    button.mittenRing = hud.crosshairRing;
-    button.hideTexture = art::icon(art::Icon::hide);
-    button.UnhideTexture = art::icon(art::Icon::unhide);
-    button.button = button.object();
-}
-
 template <class Button, class Eyes>
 void buildBed(const House& house, std::size_t index, const plan::Spot& spot, Mesh mesh) {
     const HidingPlace& place = house.player.beds[index];
@@ -68,7 +48,7 @@ void buildBed(const House& house, std::size_t index, const plan::Spot& spot, Mes
     place.sound.placeIn(bed).add<soundEffectsBeds>().PCaught = art::sounds::caughtSting();
 
     auto& button = buttonObject.add<Button>();
-    wireButton(house, button, place);
+    wireHideButton(house, button, place.camera, place.exit);
     button.underBed = place.view;
 }
 
@@ -85,7 +65,7 @@ void buildCoffin(const House& house, InCoffinButton& button, const HidingPlace& 
     place.camera.placeIn(place.view).add<coffinEyes>();
     place.camera.addChild("Eye", at({0, 0, 0}, Vec3(-5, 8, 0))).add<Camera>().nearPlane = 0.04f;
 
-    wireButton(house, button, place);
+    wireHideButton(house, button, place.camera, place.exit);
     button.inCoffin = place.view;
     button.coffinLock = place.lid;
     button.lockRotXUpp = openAngle;
@@ -93,6 +73,26 @@ void buildCoffin(const House& house, InCoffinButton& button, const HidingPlace& 
 }
 
 }  // namespace
+
+void wireHideButton(const House& house, HideButton& button, Object camera, Object exit) {
+    const Hud& hud = house.hud;
+    button.player = house.player.body;
+    button.playerPosition = exit;
+    button.underBedCam = camera;
+    button.morvid = house.cast.morvid;
+    button.soundHolder = house.sound.effects;
+    button.joystick = hud.joystickParent;
+    button.crouchButton = hud.crouchParent;
+    button.dropButtonHolder = hud.dropButtonHolder;
+    button.shootButtonHolder = hud.crossbowButtonHolder;
+    button.shootGunButtonHolder = hud.shotgunButtonHolder;
+    button.pickupButton = hud.useButton;
+    button.openDoorButton = hud.openButton;
+    button.mittenRing = hud.crosshairRing;
+    button.hideTexture = art::icon(art::Icon::hide);
+    button.UnhideTexture = art::icon(art::Icon::unhide);
+    button.button = button.object();
+}
 
 void buildBedsAndCoffins(House& house) {
     using art::Bedstead;

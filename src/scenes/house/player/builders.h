@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/crouch.h"
+#include "game/player/hiding_places.h"
 #include "scenes/house/house.h"
 
 /// The steps of `buildPlayer`, and the measures that they share.
@@ -14,6 +15,8 @@ inline const Vec3 toPlayerEye = toPlayerCenter + Vec3(0, game::playerCrawl::stan
 Object addVolume(std::string_view name, const Pose& pose, Vec3 size);
 /// Lets the look pad turn `body` and tilt `head`.
 void addLookControl(const House& house, Object camera, Object body, Object head);
+/// Fills in what the buttons of all hiding places have in common.
+void wireHideButton(const House& house, game::HideButton& button, Object camera, Object exit);
 
 void buildBedsAndCoffins(House& house);
 void buildCrawlSpaces(House& house);
