@@ -56,23 +56,31 @@ void addSouthFront(Decor& room) {
     room.put({0, 18, 4.25f}, art::gabledRoof({9, 4, 9}, boards));
 }
 
-/// The back of the house, as it shows from the lane. It stands clear of the hoist shaft.
+/// The back of the house, as it shows from the lane, with the hoist shaft as a tower beside it.
 void addNorthFront(Decor& room) {
     const float z = plan::lane.southZ() - 0.1f, from = plan::cellarY + shell::gardenWallHeight;
+    const float west = -29, tower = plan::hoistShaft.fromX - 0.4f, towerEast = plan::hoistShaft.toX + 0.4f;
+    const float towerZ = plan::hoistShaft.toZ + 0.4f, towerTop = 21;
+    // These are not the real windows, which lie behind the front: they stand where the light for those passes through.
+    std::vector<Vec3> windows;
+    for (float x : {-25.0f, -19.0f, -13.2f})
+        for (float y : {5.3f, 11.3f}) windows.emplace_back(x, y, z);
     const Mesh front = art::makeMesh("north front", [&](art::MeshBuilder& m) {
-        m.paint(planks(rgb(0x8a5c4e))).face({{-29, from, z}, {-6.4f, from, z}, {-6.4f, 12, z}, {-29, 12, z}});
-        m.paint(slates()).face(
-            {{-29.5f, 11.7f, z + 0.8f}, {-6.4f, 11.7f, z + 0.8f}, {-6.4f, 20, z - 2}, {-29.5f, 20, z - 2}});
-        m.paint(brick()).boxBetween({-6.5f, from, z - 2}, {-1.4f, 21, z + 2});
+        const auto upright = [&](Vec2 left, Vec2 right, float top) {
+            m.face({{left.x, from, left.y}, {right.x, from, right.y}, {right.x, top, right.y}, {left.x, top, left.y}});
+        };
+        m.paint(planks(rgb(0x8a5c4e)));
+        upright({west, z}, {tower, z}, eavesHeight);
+        m.paint(brick());
+        upright({tower, z - 2}, {tower, towerZ}, towerTop);
+        upright({tower, towerZ}, {towerEast, towerZ}, towerTop);
+        m.paint(slates()).face({{west, eavesHeight - 0.3f, z + 0.8f}, {tower, eavesHeight - 0.3f, z + 0.8f}, {tower, 20, z - 2}, {west, 20, z - 2}});
         m.paint(paintedWood());
-        for (float x : {-24.0f, -18.0f, -12.0f})
-            for (float y : {3.0f, 8.6f}) m.box({x, y, z}, {plan::windowSize.x + 0.5f, plan::windowSize.y + 0.5f, 0.1f});
+        for (Vec3 window : windows) m.box(window, {Vec2(plan::windowSize) + 0.5f, 0.1f});
     });
-    // The real windows are behind it, and their light must get past.
     shell::addFixed(room.root, front).get<Renderer>()->castsShadow = false;
-    for (float x : {-24.0f, -18.0f, -12.0f})
-        for (float y : {3.0f, 8.6f})
-            room.put({x, y, z + 0.3f}, art::sash(Vec2(plan::windowSize), art::roomView(x + y > -16)));
+    for (Vec3 window : windows)
+        room.put(window + Vec3(0, 0, 0.3f), art::sash(Vec2(plan::windowSize), art::roomView(window.x + window.y > -14)));
 }
 
 void addWoodshedRoof(Decor& room) {
