@@ -32,6 +32,32 @@ Mesh nightSky(Vec3 towardsMoon) {
                 m.face({{1, 1, 0}, {1, 21, 0}, {21, 21, 0}, {21, 1, 0}});
             });
         }
+        for (int i = 0; i < 260; ++i) {
+            const Vec3 direction =
+                euler(-std::asin(hashNoise(i, 1)) * 180 / pi, hashNoise(i, 2) * 360, 0) * axis::forward;
+            if (cloudAt(direction) > 0.1f) continue;
+            m.paint(glowing(shade(rgb(0xd8e4ff), blend(0.5f, 1, hashNoise(i, 3)))));
+            m.group({direction * 9.5f, lookRotation(direction)}, [&] { m.panel(Vec3(0), Vec2(0.028f)); });
+        }
+        m.paint({paints::iron().surface, rgb(0xf4f8ff), 1.6f, 1})
+            .cylinder(towardsMoon * 9.0f, towardsMoon * 9.01f, 0.5f, 24);
+    });
+}
+
+Mesh gabledRoof(Vec3 size, const Paint& gables) {
+    return makeMesh(named("gabled roof", size, gables), [&](MeshBuilder& m) {
+        const float x = size.x / 2, z = size.z / 2, overhang = 0.7f;
+        const Vec3 ridge{0, size.y + 0.1f, 0}, eave{x + overhang, 0.1f - overhang * size.y / x, 0},
+            along{0, 0, z + overhang};
+        for (float yaw : {0.0f, 180.0f}) {
+            m.group(at(Vec3(0), yaw), [&] {
+                m.paint(gables).face({{-x, 0, z}, {x, 0, z}, {0, size.y, z}});
+                m.paint(paints::slates()).face({eave - along, ridge - along, ridge + along, eave + along});
+                m.paint(paints::planks(rgb(0x4c4034))).face({eave + along, ridge + along, ridge - along, eave - along});
+                m.paint(paints::paintedWood(rgb(0x8c887c))).beam(eave - along, eave + along, {0.14f, 0.3f});
+                m.beam(eave + along, ridge + along, {0.14f, 0.45f}).beam(eave - along, ridge - along, {0.16f, 0.45f});
+            });
+        }
     });
 }
 
