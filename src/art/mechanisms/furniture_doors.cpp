@@ -35,14 +35,15 @@ Mesh glazedDoor(const LeafShape& shape, const Paint& wood) {
 
 Mesh wardrobeDoor(const LeafShape& shape, const Paint& wood) {
     return makeLeaf(named("wardrobe door", wood), shape, [&](MeshBuilder& mesh, float width, float top) {
-        constexpr float stile = 0.22f;
+        constexpr float stile = 0.22f, rail = -0.5f;
         addFrame(mesh.paint(wood), {width / 2, 0, 0}, shape.size, stile, 0.1f);
-        mesh.box({width / 2, 0, 0}, {width - 2 * stile, 0.26f, 0.096f});
-        for (float y = 0.24f; y < top - stile; y += 0.175f)
+        mesh.box({width / 2, rail, 0}, {width - 2 * stile, 0.26f, 0.096f});
+        for (float y = rail + 0.24f; y < top - stile; y += 0.175f)
             mesh.group(at({width / 2, y, 0}, Vec3(25, 0, 0)), [&] {
                 mesh.box(Vec3(0), {width - 2 * stile, 0.065f, 0.025f});
             });
-        addPanel(mesh, wood, {width / 2, (stile - top - 0.13f) / 2, 0}, {width - 2 * stile, top - stile - 0.13f});
+        addPanel(mesh, wood, {width / 2, (stile - top + rail - 0.13f) / 2, 0},
+                 {width - 2 * stile, top - stile + rail - 0.13f});
         addKnob(mesh.paint(paints::brass()), {width - stile / 2, 0, 0.05f}, 0.075f);
     });
 }
