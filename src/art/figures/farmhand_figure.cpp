@@ -15,18 +15,18 @@ const Build build{.hipHeight = 1.62f,
                   .ankleHeight = 0.16f,
                   .waist = {0, 0.15f, 0},
                   .neck = {0, 1.02f, 0.24f},
-                  .shoulder = {0.56f, 0.82f, 0.1f},
+                  .shoulder = {0.52f, 0.8f, 0.08f},
                   .upperArm = 0.64f,
                   .grip = {-0.06f, -0.76f, 0},
                   .walkSeconds = 1,
                   .walkPace = 3.8f / 1.4f};
 
-Paint shirt() { return paints::cloth(rgb(0x8f8468)); }
-Paint trousers() { return paints::cloth(rgb(0x414c58)); }
+Paint shirt() { return paints::cloth(rgb(0xa89c80)); }
+Paint trousers() { return paints::cloth(rgb(0x57606a)); }
 Paint skin() { return plain(rgb(0x97806c)); }
 
 Mesh chest() {
-    return makeMesh("farmhand chest", [](MeshBuilder& mesh) {
+    return makeWornMesh("farmhand chest", [](MeshBuilder& mesh) {
         addLimb(mesh.paint(shirt()),
                 {{{0, -0.05f, 0.02f}, 0.4f, 0.32f},
                  {{0, 0.3f, 0.05f}, 0.47f, 0.39f},
@@ -36,15 +36,21 @@ Mesh chest() {
                 10);
         mesh.paint(paints::leather());
         for (const float x : {-0.24f, 0.24f})
-            mesh.tube({{x, 0, 0.3f}, {x, 0.35f, 0.39f}, {x, 0.75f, 0.4f}, {x, 1, 0.28f}, {x, 1.04f, 0}, {x, 0.8f, -0.27f},
-                       {x * 0.4f, 0.3f, -0.34f}, {0, 0, -0.32f}},
+            mesh.tube({{x, 0, 0.3f},
+                       {x, 0.35f, 0.39f},
+                       {x, 0.75f, 0.4f},
+                       {x, 1, 0.28f},
+                       {x, 1.04f, 0},
+                       {x, 0.8f, -0.27f},
+                       {x * 0.4f, 0.3f, -0.34f},
+                       {0, 0, -0.32f}},
                       0.04f, 4);
     });
 }
 
 Mesh sack() {
-    return makeMesh("farmhand sack", [](MeshBuilder& mesh) {
-        mesh.paint({paints::sacking().surface, rgb(0xb59a68), 0.8f, 0.15f});
+    return makeWornMesh("farmhand sack", [](MeshBuilder& mesh) {
+        mesh.paint({paints::sacking().surface, rgb(0xc9ae7c), 0.8f, 0.08f});
         addDrape(mesh, {{{0, 0.06f, 0}, 0.16f, 0.16f}, {{0, -0.1f, 0}, 0.32f, 0.3f, 0.25f, 0.1f}}, 14);
         addLimb(mesh,
                 {{{0, 0.04f, 0}, 0.16f, 0.16f, 0.15f},
@@ -53,25 +59,34 @@ Mesh sack() {
                  {{0, 0.62f, 0}, 0.29f, 0.19f},
                  {{0.02f, 0.72f, -0.03f}, 0.34f, 0.03f, 0, 0.06f}},
                 12);
-        mesh.paint(paints::rope()).ring({0, 0.05f, 0}, axis::up, 0.18f, 0.035f, 10);
+        mesh.paint(paints::rope().tinted(rgb(0x5e4c34))).ring({0, 0.05f, 0}, axis::up, 0.18f, 0.035f, 10);
         mesh.tube({{0.1f, 0.04f, 0.16f}, {0.14f, -0.1f, 0.3f}, {0.11f, -0.45f, 0.3f}}, 0.028f, 4);
-        // One eye hole is torn open; the other, like the mouth, is sewn shut.
-        mesh.paint(plain(rgb(0x080606))).ellipsoid({-0.11f, 0.43f, 0.27f}, {0.075f, 0.065f, 0.04f}, 7);
-        mesh.cylinder({0.05f, 0.38f, 0.31f}, {0.18f, 0.49f, 0.25f}, 0.013f, 4);
-        mesh.cylinder({0.05f, 0.49f, 0.29f}, {0.18f, 0.38f, 0.26f}, 0.013f, 4);
-        mesh.tube({{-0.15f, 0.21f, 0.25f}, {-0.06f, 0.24f, 0.3f}, {0.05f, 0.23f, 0.3f}, {0.15f, 0.19f, 0.25f}}, 0.014f, 4);
-        for (const float x : {-0.11f, -0.04f, 0.03f, 0.1f})
-            mesh.cylinder({x, 0.17f, 0.3f - 3 * x * x}, {x + 0.015f, 0.28f, 0.305f - 3 * x * x}, 0.009f, 4);
-        mesh.paint(glowing(rgb(0xd8cf9a))).sphere({-0.105f, 0.43f, 0.3f}, 0.017f, 6);
+        // Two torn holes that have wept down the cloth, and a mouth that has been sewn up.
+        for (const Vec3& hole : {Vec3(-0.11f, 0.44f, 1), Vec3(0.115f, 0.4f, 0.75f)}) {
+            const Vec3 middle{hole.x, hole.y, 0.268f};
+            mesh.paint(plain(rgb(0x4a2c1c)))
+                .ellipsoid(middle - Vec3(0, 0.07f, 0.004f), Vec3(0.06f, 0.17f, 0.036f) * hole.z, 6);
+            mesh.paint(plain(rgb(0x060404))).group(at(middle, Vec3(0, hole.x * 180, hole.x * 220)), [&] {
+                mesh.ellipsoid(Vec3(0), {0.085f * hole.z, 0.058f * hole.z, 0.042f}, 7);
+            });
+            mesh.paint(glowing(rgb(0xd8cf9a))).sphere(middle + Vec3(0, 0, 0.038f), 0.011f, 5);
+        }
+        mesh.paint(plain(rgb(0x1c100c)));
+        mesh.tube({{-0.16f, 0.16f, 0.23f}, {-0.07f, 0.23f, 0.295f}, {0.04f, 0.21f, 0.3f}, {0.13f, 0.14f, 0.24f}}, 0.02f,
+                  4, 0.008f);
+        mesh.paint(paints::rope());
+        for (const Vec3& stitch :
+             {Vec3(-0.11f, 0.2f, 0.285f), Vec3(-0.045f, 0.225f, 0.312f), Vec3(0.03f, 0.21f, 0.312f)})
+            mesh.cylinder(stitch - Vec3(0.01f, 0.045f, 0.01f), stitch + Vec3(0.012f, 0.045f, 0), 0.007f, 3);
     });
 }
 
 Mesh limb(std::string_view name, const Paint& paint, const std::vector<Section>& sections) {
-    return makeMesh(name, [&](MeshBuilder& mesh) { addLimb(mesh.paint(paint), sections); });
+    return makeWornMesh(name, [&](MeshBuilder& mesh) { addLimb(mesh.paint(paint), sections); });
 }
 
 Mesh forearm(float sign) {
-    return makeMesh(named("farmhand forearm", sign), [&](MeshBuilder& mesh) {
+    return makeWornMesh(named("farmhand forearm", sign), [&](MeshBuilder& mesh) {
         addLimb(mesh.paint(skin()),
                 {{{0, 0.06f, 0}, 0.11f, 0.11f}, {{0, -0.18f, 0}, 0.135f, 0.14f}, {{0, -0.58f, 0}, 0.07f, 0.085f}});
         addHand(mesh, {0, -0.56f, 0}, sign, 0.44f, sign > 0 ? 1 : 0.45f, 1.5f);
@@ -83,8 +98,18 @@ Mesh sickle() {
         mesh.paint(paints::oldWood()).cylinder({0, 0, -0.2f}, {0, 0, 0.3f}, 0.04f, 6);
         mesh.paint(paints::rust()).group(at({0, 0, 0.3f}, -90), [&] {
             mesh.extrude(Vec3(0),
-                         {{0, -0.02f}, {0.12f, 0}, {0.24f, 0.1f}, {0.44f, 0.1f}, {0.58f, -0.04f}, {0.6f, -0.26f},
-                          {0.5f, -0.48f}, {0.68f, -0.28f}, {0.69f, 0}, {0.5f, 0.21f}, {0.2f, 0.2f}, {0, 0.03f}},
+                         {{0, -0.02f},
+                          {0.12f, 0},
+                          {0.24f, 0.1f},
+                          {0.44f, 0.1f},
+                          {0.58f, -0.04f},
+                          {0.6f, -0.26f},
+                          {0.5f, -0.48f},
+                          {0.68f, -0.28f},
+                          {0.69f, 0},
+                          {0.5f, 0.21f},
+                          {0.2f, 0.2f},
+                          {0, 0.03f}},
                          0.02f);
         });
     });
@@ -141,9 +166,9 @@ Clip twitching() {
 
 FarmhandFigure addFarmhand(Object root) {
     FarmhandFigure figure{addJoints(root, build)};
-    figure.hips.add<Renderer>(limb(
-        "farmhand hips", trousers(),
-        {{{0, 0.24f, 0.02f}, 0.45f, 0.37f}, {{0, -0.05f, 0}, 0.47f, 0.35f}, {{0, -0.26f, 0}, 0.3f, 0.22f}}));
+    figure.hips.add<Renderer>(
+        limb("farmhand hips", trousers(),
+             {{{0, 0.24f, 0.02f}, 0.45f, 0.37f}, {{0, -0.05f, 0}, 0.47f, 0.35f}, {{0, -0.26f, 0}, 0.3f, 0.22f}}));
     figure.chest.add<Renderer>(chest());
     figure.tool.add<Renderer>(sickle());
     figure.sack = figure.head.addChild("Sack");
@@ -174,7 +199,8 @@ FarmhandFigure addFarmhand(Object root) {
     root.add<ContactShadow>(1.2f);
     const Posture raised = bent({-8, 22, -6}, {-150, 0, 32}, -55), swung = bent({30, -26, 6}, {-55, -22, 0}, -10);
     root.add<Animator>()
-        .addAutoClip(posedClip("idle", {{0, standing}, {1.3f, bent({17, 3, 3}, {-14, 0, 8}, -30)}, {2.6f, standing}}).loop())
+        .addAutoClip(
+            posedClip("idle", {{0, standing}, {1.3f, bent({17, 3, 3}, {-14, 0, 8}, -30)}, {2.6f, standing}}).loop())
         .addClip(lurch())
         .addClip(posedClip("attack", {{0, standing}, {0.42f, raised}, {0.62f, swung}, {1.3f, standing}}).loop())
         .addClip(posedClip("hurt", {{0, standing},

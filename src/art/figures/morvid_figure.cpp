@@ -3,19 +3,20 @@
 #include "art/figures/tailoring.h"
 #include "art/paints.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/dangling.h"
 #include "engine/render/renderer.h"
 
 namespace art {
 namespace {
 
-Paint crepe() { return paints::cloth(rgb(0x37343f)); }
-Paint trim() { return paints::velvet(rgb(0x2c1820)); }
-Paint lace() { return paints::cloth(rgb(0xb0a894)); }
-Paint skin() { return glowing(rgb(0xa39f90), 0.12f); }
+Paint crepe() { return paints::cloth(rgb(0x504b58)); }
+Paint trim() { return paints::velvet(rgb(0x4a2230)); }
+Paint lace() { return paints::cloth(rgb(0xd8cfb8)); }
+Paint skin() { return glowing(rgb(0xb8b4a2), 0.2f); }
 Paint stocking() { return plain(rgb(0x1d1b20)); }
 
 Mesh chest() {
-    return makeMesh("morvid chest", [](MeshBuilder& mesh) {
+    return makeWornMesh("morvid chest", [](MeshBuilder& mesh) {
         mesh.paint(crepe());
         addLimb(mesh,
                 {{{0, -0.08f, 0}, 0.23f, 0.18f},
@@ -29,12 +30,12 @@ Mesh chest() {
         addDrape(mesh,
                  {{{0, 1.24f, 0.22f}, 0.02f, 0.02f},
                   {{0, 1.2f, 0.2f}, 0.24f, 0.23f},
-                  {{0, 1.04f, 0.2f}, 0.53f, 0.36f, 0.04f},
-                  {{0, 0.8f, 0.17f}, 0.63f, 0.41f, 0.1f},
-                  {{0, 0.6f, 0.14f}, 0.66f, 0.43f, 0.14f, 0.18f}},
+                  {{0, 1.04f, 0.2f}, 0.58f, 0.38f, 0.03f},
+                  {{0, 0.8f, 0.2f}, 0.7f, 0.44f, 0.08f},
+                  {{0, 0.62f, 0.19f}, 0.73f, 0.46f, 0.12f, 0.18f}},
                  20);
         mesh.cone({0, 1, 0.3f}, {0, 1.1f, 0.54f}, 0.19f, 0.12f, 8);
-        mesh.paint(lace()).group(at({0, 0.84f, 0.58f}, Vec3(14, 0, 0)), [&] {
+        mesh.paint(lace()).group(at({0, 0.84f, 0.64f}, Vec3(14, 0, 0)), [&] {
             addLimb(mesh, {{{0, 0.08f, 0}, 0.07f, 0.03f}, {{0, -0.32f, 0.02f}, 0.15f, 0.05f, 0.4f, 0.12f}}, 10);
         });
         mesh.paint(paints::bone());
@@ -44,7 +45,7 @@ Mesh chest() {
 }
 
 Mesh hips() {
-    return makeMesh("morvid hips", [](MeshBuilder& mesh) {
+    return makeWornMesh("morvid hips", [](MeshBuilder& mesh) {
         mesh.paint(crepe());
         addLimb(mesh,
                 {{{0, 0.2f, 0}, 0.23f, 0.18f},
@@ -64,7 +65,7 @@ Mesh hips() {
 
 /// One half of the coat's skirts.
 Mesh skirt(float sign) {
-    return makeMesh(named("morvid skirt", sign), [&](MeshBuilder& mesh) {
+    return makeWornMesh(named("morvid skirt", sign), [&](MeshBuilder& mesh) {
         mesh.paint(crepe()).group({Vec3(0), euler(0, 0, 0), {sign, 1, 1}}, [&] {
             addDrape(mesh,
                      {{{-0.04f, -0.1f, 0}, 0.22f, 0.24f},
@@ -95,7 +96,7 @@ Mesh boot() {
 }
 
 Mesh upperArm() {
-    return makeMesh("morvid arm", [](MeshBuilder& mesh) {
+    return makeWornMesh("morvid arm", [](MeshBuilder& mesh) {
         mesh.paint(crepe());
         addLimb(mesh, {{{0, 0.06f, 0}, 0.08f, 0.09f},
                        {{0, -0.15f, 0}, 0.125f, 0.14f},
@@ -106,7 +107,7 @@ Mesh upperArm() {
 }
 
 Mesh forearm(float sign) {
-    return makeMesh(named("morvid forearm", sign), [&](MeshBuilder& mesh) {
+    return makeWornMesh(named("morvid forearm", sign), [&](MeshBuilder& mesh) {
         mesh.paint(crepe());
         addLimb(mesh, {{{0, 0.03f, 0}, 0.08f, 0.085f}, {{0, -0.3f, 0}, 0.085f, 0.09f}, {{0, -0.6f, 0}, 0.07f, 0.075f}});
         mesh.paint(lace());
@@ -124,12 +125,12 @@ Mesh beater() {
             mesh.paint(paints::rope().tinted(rgb(0xa8854e))).cylinder({0, 0, 0.2f}, {0, 0, 0.78f}, 0.028f, 6);
             for (const float size : {1.0f, 0.8f}) {
                 MeshBuilder::Points3 knot;
-                for (int i = 0; i <= 30; ++i) {
-                    const float t = 2 * pi * float(i) / 30;
+                for (int i = 0; i <= 24; ++i) {
+                    const float t = 2 * pi * float(i) / 24;
                     knot.push_back({0.022f * std::sin(3 * t), 0.105f * size * (std::sin(t) + 2 * std::sin(2 * t)),
                                     1.02f - 0.115f * size * (std::cos(t) - 2 * std::cos(2 * t))});
                 }
-                mesh.group({Vec3(0), euler(0, 0, -90)}, [&] { mesh.tube(knot, 0.02f, 4); });
+                mesh.group({Vec3(0), euler(0, 0, -90)}, [&] { mesh.tube(knot, 0.024f, 3); });
             }
         });
     });
@@ -153,6 +154,7 @@ MorvidFigure addMorvidShape(Object root, Object eyes) {
     figure.eyes = dress(eyes ? eyes.placeIn(figure.head) : figure.head.addChild("Eyes"), morvidEyes());
 
     for (const float sign : {-1.0f, 1.0f}) {
+        dress(figure.hair.addChild("Tresses", {morvidTemple * Vec3(sign, 1, 1)}), morvidTresses(sign)).add<Dangling>();
         const Biped::Side& side = sign < 0 ? figure.left : figure.right;
         dress(side.arm, upperArm());
         dress(side.forearm, forearm(sign));

@@ -43,6 +43,9 @@ MorvidFigure addMorvid(Object root, Object eyes = {});
 // The parts of the above.
 Mesh morvidHead();
 Mesh morvidHair();
+/// The long hair on one side, which hangs from the temple.
+Mesh morvidTresses(float sign);
+inline const Vec3 morvidTemple{0.215f, 0.2f, 0.1f};
 Mesh morvidEyes();
 Mesh morvidTeeth();
 std::vector<Clip> morvidClips();

@@ -93,7 +93,8 @@ Color paintMask(Vec2 uv) {
     return color;
 }
 
-const Paint hairPaint = plain(rgb(0x2a2827));
+/// Mostly black, with a few grey locks.
+Paint lockPaint(float noise) { return plain(blend(rgb(0x1c1a1a), rgb(0x6e6b64), noise * noise * noise)); }
 
 MeshData modelHead(Texture picture) {
     MeshBuilder mesh;
@@ -110,10 +111,13 @@ MeshData modelHead(Texture picture) {
     }
     mesh.sheet(rows);
 
-    mesh.paint(hairPaint).ellipsoid({0, 0.13f, 0.03f}, {0.235f, 0.3f, 0.215f}, 10);
+    mesh.paint(lockPaint(0)).ellipsoid({0, 0.13f, 0.03f}, {0.235f, 0.3f, 0.215f}, 10);
     mesh.paint(plain(rgb(0x4a433c))).ellipsoid({0, -0.12f, 0.08f}, {0.13f, 0.2f, 0.12f}, 6);
 
     MeshData data = mesh.finish();
+    // Nobody sees the inside of the mask, which is the sheet's second side.
+    const auto inside = data.indices.begin() + 6 * rowCount * columnCount;
+    data.indices.erase(inside, inside + 6 * rowCount * columnCount);
     for (Vertex& vertex : data.vertices)
         if (vertex.surface == 0)
             vertex.uv = (Vec2(vertex.position - morvidFaceInHead) - pictureMiddle) / maskSpan + 0.5f;
@@ -153,23 +157,35 @@ Mesh morvidTeeth() {
 
 Mesh morvidHair() {
     return makeMesh("morvid hair", [](MeshBuilder& mesh) {
-        constexpr int locks = 17;
+        constexpr int locks = 11;
+        const Vec3 crown{0, 0.13f, 0.07f};
         for (const float sign : {-1.0f, 1.0f}) {
             for (int i = 0; i < locks; ++i) {
-                const auto noise = [&](int seed) { return hashNoise(i, int(sign), seed); };
-                // From the parting, over the skull, and straight down: first beside the mask, last down the nape.
-                const float round = blend(0.95f, 3.05f, float(i) / (locks - 1));
-                const Vec3 out{sign * std::sin(round), 0, std::cos(round)}, crown{0, 0.13f, 0.07f};
-                const float length = (i < 9 ? 0.75f : 0.4f) + 0.5f * noise(1), reach = 0.25f + 0.03f * noise(2);
-                const Vec3 sway{0.1f * (noise(3) - 0.5f), 0, 0.1f * (noise(4) - 0.3f)};
-                mesh.paint(plain(blend(hairPaint.tint, rgb(0x8b8880), noise(5) * noise(5))));
+                // From the parting and over the skull: first beside the mask, last down the nape.
+                const float round = blend(0.85f, 3.05f, float(i) / (locks - 1));
+                const Vec3 out{sign * std::sin(round), 0, std::cos(round)};
+                const float length = 0.4f + 0.25f * hashNoise(i, int(sign), 1);
+                mesh.paint(lockPaint(hashNoise(i, int(sign), 5)));
                 mesh.tube({crown + Vec3(0, 0.3f - 0.06f * out.z * out.z, out.z * 0.2f),
-                           crown + out * Vec3(0.15f, 0, 0.24f) + Vec3(0, 0.24f, 0),
-                           crown + out * reach + Vec3(0, 0.06f, 0), crown + out * (reach + 0.01f) - Vec3(0, 0.22f, 0),
-                           crown + out * (reach - 0.03f) - sway * 0.4f - Vec3(0, 0.1f + length * 0.6f, 0),
-                           crown + out * reach + sway - Vec3(0, 0.1f + length, 0)},
-                          0.045f, 3, 0.006f);
+                           crown + out * Vec3(0.15f, 0, 0.24f) + Vec3(0, 0.23f, 0),
+                           crown + out * 0.245f + Vec3(0, 0.04f, 0), crown + out * 0.25f - Vec3(0, length, 0)},
+                          0.066f, 3, 0.008f);
             }
+        }
+    });
+}
+
+Mesh morvidTresses(float sign) {
+    return makeMesh(named("morvid tresses", sign), [&](MeshBuilder& mesh) {
+        for (int i = 0; i < 9; ++i) {
+            const auto noise = [&](int seed) { return hashNoise(i, int(sign), seed); };
+            const Vec3 root{0, 0, 0.1f - 0.028f * float(i)}, out{sign * (0.03f + 0.04f * noise(2)), 0, 0};
+            const Vec3 stray{0.1f * (noise(3) - 0.5f), 0, 0.12f * (noise(4) - 0.3f)};
+            const Vec3 fall = axis::down * (0.85f + 0.55f * noise(1));
+            mesh.paint(lockPaint(noise(6)));
+            mesh.tube(
+                {root, root + out + fall * 0.25f, root + out * 0.3f - stray * 0.4f + fall * 0.65f, root + stray + fall},
+                0.04f, 3, 0.004f);
         }
     });
 }

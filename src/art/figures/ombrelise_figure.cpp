@@ -11,6 +11,13 @@ Paint pale(float opacity, unsigned color = 0xcfe2ee) { return glowing(rgb(color,
 
 Mesh gown() {
     return makeMesh("ombrelise gown", [](MeshBuilder& mesh) {
+        // Her hair comes first, so that the rest is drawn over it.
+        addLimb(mesh.paint(pale(0.8f, 0x27323f)),
+                {{{0, 2.85f, 0}, 0.07f, 0.07f},
+                 {{0, 2.74f, -0.02f}, 0.2f, 0.18f},
+                 {{0, 2.45f, -0.07f}, 0.23f, 0.15f},
+                 {{0, 1.95f, -0.16f}, 0.25f, 0.08f, 0.3f, 0.25f}},
+                12);
         // The hem thins out into nothing.
         const Section waist{{0, 1.72f, 0}, 0.19f, 0.15f}, knee{{0, 1.05f, -0.04f}, 0.46f, 0.42f, 0.16f},
             shin{{0, 0.68f, -0.1f}, 0.56f, 0.52f, 0.2f, 0.12f}, hem{{0, 0.4f, -0.2f}, 0.6f, 0.6f, 0.26f, 0.34f};
@@ -24,10 +31,23 @@ Mesh gown() {
                  {{0, 2.3f, 0}, 0.07f, 0.07f},
                  {{0, 2.42f, 0.02f}, 0.06f, 0.06f}},
                 10);
-        mesh.paint(pale(0.9f, 0xeaf4fa)).ellipsoid({0, 2.6f, 0.03f}, {0.19f, 0.25f, 0.2f}, 12);
+        // A narrow face with downcast hollows that have been weeping.
+        addLimb(mesh.paint(pale(0.95f, 0xeaf4fa)),
+                {{{0, 2.36f, 0.12f}, 0.03f, 0.03f},
+                 {{0, 2.43f, 0.08f}, 0.11f, 0.11f},
+                 {{0, 2.55f, 0.05f}, 0.16f, 0.165f},
+                 {{0, 2.68f, 0.05f}, 0.165f, 0.165f},
+                 {{0, 2.79f, 0.04f}, 0.1f, 0.11f}},
+                12);
         mesh.paint(glowing(rgb(0x05080f)));
-        for (const float sign : {-1.0f, 1.0f}) mesh.ellipsoid({sign * 0.08f, 2.62f, 0.2f}, {0.048f, 0.058f, 0.03f}, 8);
-        mesh.ellipsoid({0, 2.46f, 0.19f}, {0.028f, 0.045f, 0.02f}, 8);
+        for (const float sign : {-1.0f, 1.0f}) {
+            mesh.group(at({sign * 0.07f, 2.615f, 0.195f}, Vec3(0, sign * 22, sign * -18)), [&] {
+                mesh.ellipsoid(Vec3(0), {0.047f, 0.027f, 0.018f}, 8);
+            });
+            mesh.tube({{sign * 0.075f, 2.6f, 0.202f}, {sign * 0.076f, 2.54f, 0.196f}, {sign * 0.06f, 2.45f, 0.182f}},
+                      0.009f, 3, 0.002f);
+        }
+        mesh.ellipsoid({0, 2.465f, 0.196f}, {0.03f, 0.008f, 0.01f}, 6);
     });
 }
 

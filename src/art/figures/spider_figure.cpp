@@ -21,10 +21,11 @@ Mesh body() {
             mesh.sphere({sign * 0.125f, 0.14f, 0.43f}, 0.026f, 5).sphere({sign * 0.04f, 0.19f, 0.43f}, 0.02f, 5);
             mesh.sphere({sign * 0.11f, 0.2f, 0.38f}, 0.018f, 5);
             mesh.paint(paints::velvet(chitin)).ellipsoid({sign * 0.075f, -0.03f, 0.5f}, {0.065f, 0.11f, 0.08f}, 6);
-            mesh.tube({{sign * 0.15f, 0, 0.4f}, {sign * 0.26f, 0.1f, 0.6f}, {sign * 0.22f, -0.16f, 0.76f}}, 0.035f, 4, 0.02f);
+            mesh.tube({{sign * 0.15f, 0, 0.4f}, {sign * 0.26f, 0.1f, 0.6f}, {sign * 0.22f, -0.16f, 0.76f}}, 0.035f, 4,
+                      0.02f);
             mesh.paint(paints::bone());
-            mesh.tube({{sign * 0.08f, -0.1f, 0.53f}, {sign * 0.075f, -0.2f, 0.56f}, {sign * 0.03f, -0.3f, 0.5f}}, 0.03f, 4,
-                      0.003f);
+            mesh.tube({{sign * 0.08f, -0.1f, 0.53f}, {sign * 0.075f, -0.2f, 0.56f}, {sign * 0.03f, -0.3f, 0.5f}}, 0.03f,
+                      4, 0.003f);
         }
     });
 }
@@ -72,6 +73,7 @@ struct LegPose {
 
 /// Gives every leg a key at each of `times`.
 Clip withLegs(Clip clip, const std::vector<float>& times, const std::function<LegPose(int leg, float time)>& poseOf) {
+    clip.show("Patter", {{0, clip.name == "Walk"}});
     for (int leg = 0; leg < legCount; ++leg) {
         std::vector<Key> hip, kneeKeys;
         for (const float time : times) {
@@ -86,7 +88,8 @@ Clip withLegs(Clip clip, const std::vector<float>& times, const std::function<Le
 
 Clip scuttle() {
     Clip clip("Walk");
-    clip.move("Body", {{0, {0, 0, 0}}, {0.15f, {0, 0.03f, 0}}, {0.3f, {0, 0, 0}}, {0.45f, {0, 0.03f, 0}}, {0.6f, {0, 0, 0}}});
+    clip.move("Body",
+              {{0, {0, 0, 0}}, {0.15f, {0, 0.03f, 0}}, {0.3f, {0, 0, 0}}, {0.45f, {0, 0.03f, 0}}, {0.6f, {0, 0, 0}}});
     // Two sets of four legs take turns.
     return withLegs(clip.loop(), {0, 0.15f, 0.3f, 0.45f, 0.6f}, [](int leg, float time) {
         const float phase = 2 * pi * time / 0.6f + pi * float((leg + pairOf(leg)) % 2);
@@ -139,7 +142,7 @@ void spinWeb(MeshBuilder& mesh, const MeshBuilder::Points3& ends, int rounds) {
 
 }  // namespace
 
-void addSpider(Object root) {
+Object addSpider(Object root) {
     const Object trunk = root.addChild("Body", {{0, 0.46f, 0}});
     trunk.add<Renderer>(body());
     trunk.addChild("Abdomen", {{0, 0, -0.18f}}).add<Renderer>(abdomen());
@@ -148,18 +151,22 @@ void addSpider(Object root) {
     const Mesh tibia = bone("spider tibia", {Vec3(0), {0, -0.34f, 0.42f}, {0, -0.96f, 0.62f}}, 0.048f, 0.012f);
     for (int leg = 0; leg < legCount; ++leg) {
         const float sign = signOf(leg), pair = float(pairOf(leg));
-        const Object hip = trunk.addChild(hipName(leg), at({sign * 0.18f, 0, 0.26f - 0.13f * pair}, sign * (32 + 37 * pair)));
+        const Object hip =
+            trunk.addChild(hipName(leg), at({sign * 0.18f, 0, 0.26f - 0.13f * pair}, sign * (32 + 37 * pair)));
         hip.add<Renderer>(femur);
         hip.addChild(kneeName(leg), {knee}).add<Renderer>(tibia);
     }
+    const Object patter = root.addChild("Patter").switchOff();
     root.add<ContactShadow>(1.1f);
     root.add<Animator>().addAutoClip(lurk()).addClip(scuttle()).addClip(bite()).addClip(die());
+    return patter;
 }
 
 Mesh cobweb(float size) {
     return makeMesh(named("spider's corner web", size), [&](MeshBuilder& mesh) {
         MeshBuilder::Points3 ends;
-        for (int i = 0; i <= 4; ++i) ends.push_back(Vec3(std::cos(pi / 8 * float(i)), -std::sin(pi / 8 * float(i)), 0) * size);
+        for (int i = 0; i <= 4; ++i)
+            ends.push_back(Vec3(std::cos(pi / 8 * float(i)), -std::sin(pi / 8 * float(i)), 0) * size);
         spinWeb(mesh, ends, 4);
     });
 }
@@ -170,7 +177,8 @@ Mesh feedingDish() {
         mesh.lathe(Vec3(0), {{0.4f, 0}, {0.6f, 0.15f}, {0.54f, 0.15f}, {0.38f, 0.04f}, {0, 0.04f}}, 14);
         mesh.paint(plain(rgb(0x4a1612))).cylinder({0.05f, 0.04f, 0}, {0.05f, 0.05f, 0}, 0.25f, 7);
         mesh.paint(paints::bone());
-        for (const Pose& place : {at({0.85f, 0.05f, 0.3f}, 20), at({-0.4f, 0.05f, -0.85f}, 105), at({-0.9f, 0.05f, 0.5f}, 160)})
+        for (const Pose& place :
+             {at({0.85f, 0.05f, 0.3f}, 20), at({-0.4f, 0.05f, -0.85f}, 105), at({-0.9f, 0.05f, 0.5f}, 160)})
             mesh.group(place, [&] {
                 mesh.cylinder({0, 0, -0.22f}, {0, 0, 0.22f}, 0.03f, 5);
                 for (const float end : {-0.24f, 0.24f}) mesh.ellipsoid({0, 0, end}, {0.07f, 0.05f, 0.05f}, 5);
@@ -182,8 +190,16 @@ Mesh spiderNest() {
     return makeMesh("spider nest", [](MeshBuilder& mesh) {
         mesh.group(at({0, 1.1f, 0.1f}), [&] {
             spinWeb(mesh,
-                    {{2.2f, -1.1f, 1.2f}, {2.2f, 0.3f, 1.4f}, {1.6f, 1.5f, 1.2f}, {0, 1.5f, 1.4f}, {-1.6f, 1.5f, 1.2f},
-                     {-2.2f, 0.3f, 1.4f}, {-2.2f, -1.1f, 1.2f}, {-0.7f, -1.1f, 0.7f}, {0.8f, -1.1f, 0.7f}, {2.2f, -1.1f, 1.2f}},
+                    {{2.2f, -1.1f, 1.2f},
+                     {2.2f, 0.3f, 1.4f},
+                     {1.6f, 1.5f, 1.2f},
+                     {0, 1.5f, 1.4f},
+                     {-1.6f, 1.5f, 1.2f},
+                     {-2.2f, 0.3f, 1.4f},
+                     {-2.2f, -1.1f, 1.2f},
+                     {-0.7f, -1.1f, 0.7f},
+                     {0.8f, -1.1f, 0.7f},
+                     {2.2f, -1.1f, 1.2f}},
                     5);
         });
         mesh.paint(paints::linen());

@@ -46,19 +46,19 @@ void addHand(MeshBuilder& mesh, Vec3 wrist, float sign, float length, float curl
     });
 }
 
-MeshBuilder::Points3 curveThrough(const MeshBuilder::Points3& points, int pieces) {
-    MeshBuilder::Points3 line;
-    const std::size_t last = points.size() - 1;
-    for (std::size_t i = 0; i < last; ++i) {
-        const Vec3 a = points[i ? i - 1 : 0], b = points[i], c = points[i + 1], d = points[std::min(i + 2, last)];
-        for (int piece = 0; piece < pieces; ++piece) {
-            const float t = float(piece) / float(pieces);
-            line.push_back(b + 0.5f * t *
-                                   (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
-        }
+Mesh makeWornMesh(std::string_view name, const std::function<void(MeshBuilder&)>& build) {
+    if (AssetSource<MeshData>::current || Mesh::named(name)) return Mesh::declare(name, {});
+    MeshBuilder builder;
+    build(builder);
+    MeshData data = builder.finish();
+    for (Vertex& vertex : data.vertices) {
+        const Vec3 p = vertex.position;
+        const Vec2 round{std::atan2(p.x, p.z) / (2 * pi) + 0.5f, p.y / 8 + 0.5f};
+        const float wear = 0.42f + 0.58f * smoothNoise(round, {19, 9});
+        for (std::uint8_t* channel : {&vertex.tint.r, &vertex.tint.g, &vertex.tint.b})
+            *channel = std::uint8_t(float(*channel) * blend(wear, 1.0f, float(vertex.glow) / 128));
     }
-    line.push_back(points.back());
-    return line;
+    return Mesh::declare(name, [data] { return data; });
 }
 
 }  // namespace art

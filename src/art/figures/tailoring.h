@@ -24,7 +24,7 @@ void addDrape(MeshBuilder& mesh, const std::vector<Section>& sections, int sides
 /// At a `curl` of 0 the fingers are straight, at 1 they are a fist.
 void addHand(MeshBuilder& mesh, Vec3 wrist, float sign, float length, float curl, float thickness = 1);
 
-/// A smooth line through the points, with `pieces` segments between each two.
-MeshBuilder::Points3 curveThrough(const MeshBuilder::Points3& points, int pieces);
+/// As `makeMesh`, but darkened in uneven upright streaks: creases and old dirt.
+Mesh makeWornMesh(std::string_view name, const std::function<void(MeshBuilder&)>& build);
 
 }  // namespace art

@@ -8,8 +8,8 @@ namespace art {
 using namespace engine;
 
 /// Adds a dog-sized spider below `root`, standing on it and facing along z, and an Animator on `root` with "idle",
-/// "Walk" (for 7 units a second at speed 3), "attack" and "dead".
-void addSpider(Object root);
+/// "Walk" (for 7 units a second at speed 3), "attack" and "dead". Returns an object that is on while it walks.
+Object addSpider(Object root);
 
 /// Its nest: webs and egg sacs, for the back of a den 4.5 wide and 2.6 high. It faces along z.
 Mesh spiderNest();

@@ -94,7 +94,7 @@ protected:
     }
 
     Object door = Object::create("Door", {}, at({0, 0, 2}));
-    Animator& leaf = animate(door, {"InnerdoorOpen", "InnerdoorLocked", "SmallDoorOpen"});
+    Animator& leaf = animate(door, {"InnerdoorOpen", "InnerdoorLocked", "SmallDoorOpen", "Garde1Open"});
 };
 
 TEST_F(MorvidAtADoor, OpensEachKindAfterItsWait) {
@@ -120,6 +120,18 @@ TEST_F(MorvidAtADoor, WalksOnWhenSomeoneElseOpensIt) {
     door.setTag("Untagged");
     frames(2);
     EXPECT_FLOAT_EQ(agent.speed, 1.2f);
+}
+
+TEST_F(MorvidAtADoor, OpensAWardrobeOnlyWhenSheHasChasedThePlayerIntoIt) {
+    door.setTag("garde1Closed");
+    her.playerHiding = true;
+    play(3);
+    EXPECT_FALSE(leaf.isPlayingAny());
+    her.seePlayer = true;
+    frames(1);
+    her.seePlayer = false;
+    play(2.1f);
+    EXPECT_TRUE(leaf.isPlaying("Garde1Open"));
 }
 
 class HerEye : public HuntTest {
@@ -148,8 +160,9 @@ TEST_F(HerEye, ReachesAsFarAsDifficultyAndCoverAllow) {
         int difficulty;
         bool crouched, hiding;
         float range;
-    } cases[] = {{0, false, false, 26.46f}, {0, true, false, 22.36f}, {0, true, true, 17.32f}, {1, false, false, 14.14f},
-                 {4, true, true, 10},       {2, false, true, 24.49f}, {3, false, false, 28.28f}};
+    } cases[] = {{0, false, false, 26.46f}, {0, true, false, 22.36f}, {0, true, true, 17.32f},
+                 {1, false, false, 14.14f}, {4, true, true, 10},      {2, false, true, 24.49f},
+                 {3, false, false, 28.28f}};
     for (const auto& each : cases) {
         settings().set(key::difficulty, each.difficulty);
         crouch.PlayerHukarSig = each.crouched;

@@ -15,6 +15,7 @@ void buildSaunaVolumes(House& house);
 void buildSpiderLoft(House& house);
 void buildTunnelDwellers(House& house);
 void buildNursery(House& house);
+void buildApparitions(House& house);
 
 Template bearTrapTemplate(const House& house);
 /// Her limp body after a dart, the car or the sauna; and after a shot, which throws it back.
@@ -24,6 +25,9 @@ Template shotRagdollTemplate();
 /// Makes `object` a trigger volume that fills a box of the world.
 Object makeVolume(Object object, const Bounds& box);
 inline Object makeVolume(std::string_view name, const Bounds& box) { return makeVolume(Object::create(name), box); }
+
+/// The first of these volumes that the player enters switches `surprise` on, and they are all gone.
+Object addOneShot(Object surprise, std::initializer_list<Bounds> boxes);
 
 /// Gives `object` a sound that loops, or plays once, whenever it is switched on.
 void addVoice(Object object, Sound sound, bool loops, float silentBeyond, float volume = 1);

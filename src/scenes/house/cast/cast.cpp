@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/enemies/hurt_overlays.h"
 #include "game/enemies/noise_makers.h"
+#include "game/flow/level_volumes.h"
 #include "scenes/house/cast/builders.h"
 
 namespace scenes {
@@ -37,6 +38,16 @@ Object makeVolume(Object object, const Bounds& box) {
     return object;
 }
 
+Object addOneShot(Object surprise, std::initializer_list<Bounds> boxes) {
+    const Object holder = Object::create("OneShotVolumes");
+    for (const Bounds& box : boxes) {
+        auto& trigger = makeVolume(holder.addChild("OneShotVolume"), box).add<resetFloorTrigger>();
+        trigger.bats = surprise;
+        trigger.triggerHolder = holder;
+    }
+    return holder;
+}
+
 void addVoice(Object object, Sound sound, bool loops, float silentBeyond, float volume) {
     auto& source = object.add<AudioSource>();
     source.clip = sound;
@@ -56,6 +67,7 @@ void buildCast(House& house) {
     buildSpiderLoft(house);
     buildTunnelDwellers(house);
     buildNursery(house);
+    buildApparitions(house);
 }
 
 }  // namespace scenes

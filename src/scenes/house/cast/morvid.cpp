@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/screen_picture.h"
+#include "game/enemies/elbowroom.h"
 #include "game/enemies/morvid_sounds.h"
 #include "game/enemies/senses.h"
 #include "game/flow/messages.h"
@@ -29,6 +30,7 @@ void addBody(const Cast& cast) {
     parts.eyes.get<Renderer>()->material.color = EnemyAIMorvid::calmEyes;
     cast.morvidFace.placeIn(parts.head, {art::morvidFaceInHead});
     figure.get<Legs>()->agent = cast.morvid;
+    figure.add<Elbowroom>().morvid = cast.morvid;
 
     auto& feet = figure.add<MorvidFootstep>();
     feet.footstepMorvid = art::sounds::heavyStepsOnWood();
@@ -75,7 +77,7 @@ void wireOwnParts(const Cast& cast, EnemyAIMorvid& mind) {
     mind.checkGround = her.addChild("CheckGround", at({0, 1.5f, 0}));
     mind.bearTrapSP = her.addChild("BearTrapSP", at({0, 0.8f, 0}));
 
-    mind.morvidSounds = her.addChild("MorvidSounds", {art::morvidFace});
+    mind.morvidSounds = cast.morvidBody.addChild("MorvidSounds", {art::morvidFace});
     mind.morvidSounds.add<AudioSource>();
     auto& voice = mind.morvidSounds.add<MorvidSounds>();
     voice.Glaugh = art::sounds::morvidMutters();

@@ -22,7 +22,7 @@ void addSpiderItself(const House& house, spiderControll& spider) {
     root.add<RigidBody>(10.0f).setKinematic(true);
     root.add<SphereCollider>(Vec3(0, 0.6f, -0.15f), 0.6f);
     spider.spiderAnimHolder = root.addChild("SpiderFigure");
-    art::addSpider(spider.spiderAnimHolder);
+    addVoice(art::addSpider(spider.spiderAnimHolder), art::sounds::spiderScuttles(), true, 25);
 
     spider.foodCollider = root.addChild("SpiderMouth").setTag("Spider").switchOff();
     spider.foodCollider.add<SphereCollider>(Vec3(0, 0.3f, 0.6f), 0.2f).setTrigger();
@@ -38,7 +38,6 @@ void addSpiderItself(const House& house, spiderControll& spider) {
     sounds.spiderSee = art::sounds::spiderHisses();
     sounds.SpiderAttack = art::sounds::spiderBites();
     sounds.SpiderDie = art::sounds::spiderDies();
-    addVoice(spider.foodCollider, art::sounds::spiderScuttles(), true, 25);
 }
 
 void addNest(const Cast& cast) {
@@ -49,7 +48,8 @@ void addNest(const Cast& cast) {
 
     // Webs on the wall round the hatch show who lives behind it.
     for (const float sign : {-1.0f, 1.0f}) {
-        const Pose corner = at(loft.point(loft.westX() + 0.04f, 22 + sign * 1.55f, 0.02f), Vec3(0, plan::east, sign > 0 ? 180 : 90));
+        const Pose corner =
+            at(loft.point(loft.westX() + 0.04f, 22 + sign * 1.55f, 0.02f), Vec3(0, plan::east, sign > 0 ? 180 : 90));
         Object::create("Web", {}, corner).add<Renderer>(art::cobweb(1.9f), Mobility::fixed).castsShadow = false;
     }
 }
@@ -79,7 +79,8 @@ void addVolumes(const House& house) {
     const Cast& cast = house.cast;
     makeVolume(cast.spiderTrigger1, {loft.point(loft.westX(), 17), loft.point(-12.5f, loft.northZ(), 4)});
     makeVolume(cast.spiderTrigger2, {loft.inside().min, loft.point(loft.eastX() - 1, loft.northZ(), 4)}).switchOff();
-    for (const Object& volume : {cast.spiderTrigger1, cast.spiderTrigger2}) volume.add<spiderTrigger>().Spider = cast.spider;
+    for (const Object& volume : {cast.spiderTrigger1, cast.spiderTrigger2})
+        volume.add<spiderTrigger>().Spider = cast.spider;
 
     cast.spiderFoodVolume.placeIn({}, plan::foodPlate).add<SphereCollider>(Vec3(0, 0.3f, 0), 0.3f).setTrigger();
     cast.spiderFoodVolume.add<spiderFoodTrigger>().Spider = cast.spider;

@@ -8,7 +8,6 @@
 #include "game/enemies/pursuer.h"
 #include "game/enemies/pursuer_parts.h"
 #include "game/enemies/scares.h"
-#include "game/flow/level_volumes.h"
 #include "scenes/house/cast/builders.h"
 #include "scenes/house/plan.h"
 
@@ -74,17 +73,6 @@ Object addFlock(const Pose& pose) {
 /// A slice across a room, `depth` thick, at a world z.
 Bounds slice(const plan::Room& room, float z, float depth = 0.6f) {
     return {room.point(room.westX(), z - depth / 2), room.point(room.eastX(), z + depth / 2, room.height)};
-}
-
-/// The first of these volumes that the player enters switches `surprise` on, and they are all gone.
-Object addOneShot(Object surprise, std::initializer_list<Bounds> boxes) {
-    const Object holder = Object::create("OneShotVolumes");
-    for (const Bounds& box : boxes) {
-        auto& trigger = makeVolume(holder.addChild("OneShotVolume"), box).add<resetFloorTrigger>();
-        trigger.bats = surprise;
-        trigger.triggerHolder = holder;
-    }
-    return holder;
 }
 
 }  // namespace

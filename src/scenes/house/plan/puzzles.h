@@ -38,7 +38,7 @@ inline constexpr Spot saunaStove = sauna.northWall(10.6f, {1.8f, 2, 1.8f});  ///
 inline constexpr float cageZ = 19;
 inline constexpr Doorway cageDoor{{{12.5f, atticY, cageZ}, north, {2.4f, 4, 0.2f}}, Leaf::special, 1};
 inline constexpr Spot cage = cell.spot(12.5f, 15, north, {10.5f, 4.6f, 7.5f});
-inline constexpr Spot cellCamera = cell.westWall(20.6f, {0.8f, 0.8f, 1.1f}, 3.1f);  ///< Outside the bars.
+inline constexpr Spot cellCamera = cell.westWall(20.1f, {0.8f, 0.8f, 1.1f}, 3.1f);  ///< Outside the bars.
 inline constexpr Spot alarmLamp = cell.eastWall(20.5f, {0.5f, 0.6f, 0.5f}, 3.4f);
 inline constexpr Spot cellFront = cell.spot(12, 22.5f, south);
 inline constexpr Spot fanCable = cell.eastWall(13, {1.1f, 1.4f, 0.4f}, 1.5f);
