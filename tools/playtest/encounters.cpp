@@ -47,7 +47,9 @@ void arm(Item weapon) {
     Step step(fmt::format("arm with {}", game::kindOf(weapon).tag));
     if (weapon == Item::shotgun && heldItem() != weapon && !findTagged("shotgun")) assembleShotgun();
     fetch(weapon);
-    if (!isShown(triggerOf(weapon))) fetch(weapon == Item::crossbow ? Item::dart : Item::shell);
+    if (isShown(triggerOf(weapon))) return;
+    if (weapon == Item::shotgun) walkTo(scenes::plan::shotgunTable.inFront(1.5f), 0.6f);
+    fetch(weapon == Item::crossbow ? Item::dart : Item::shell);
     expect(isShown(triggerOf(weapon)), "it is loaded");
 }
 

@@ -10,8 +10,10 @@ void makeANoiseAndWait() {
     Step step(fmt::format("day {}", day()));
     waitUntil([] { return !her().morvidIsFollow && !her().MorvidSearching; }, 20,
               "she has forgotten yesterday's chase");
-    walkTo(plan::creakingBoards[0].position);
-    expect(her().morvidHearObject, "she hears the board creak");
+    constexpr plan::Spot picture = plan::furnishing::LitenTavla2;
+    walkTo(picture.inFront(1.5f) - axis::up);
+    walkStraightTo(picture.position, [] { return her().morvidHearObject; });
+    walkTo(plan::landing.point(1.4f, 13));
     lookAt(plan::landing.point(-2, 11, 2.2f));
 
     waitUntil([] { return her().morvidIsFollow; }, 90, "she comes through the doors and sees the player");

@@ -1,6 +1,7 @@
 #include "playtest/body.h"
 #include "playtest/encounters.h"
 #include "playtest/escapes.h"
+#include "playtest/session.h"
 
 namespace playtest {
 namespace {
@@ -24,7 +25,11 @@ void watchHerFallAndReturn(std::string_view name, bool byShot) {
     wait(4);
     if (hasControl()) lookAt(head.position());
     shot(fmt::format("{} down", name));
-    expect(head.position().y > floor && head.position().y < floor + 2.5f, "she lies there");
+    const Vec3 resting = head.position();
+    const float highest = name == "car" ? plan::car.size.y : 1.8f;  // She may come down on its roof.
+    wait(1);
+    expect(resting.y > floor && resting.y < floor + highest && glm::distance(head.position(), resting) < 0.3f,
+           "she lies still, with her head at " + describe(resting));
 
     waitUntil([] { return !her().isKnockedOut(); }, 160, "she comes back");
     expect(std::abs(gameTime() - fell - absences[int(game::difficulty())][byShot]) < 1, "after her difficulty's time");

@@ -50,6 +50,7 @@ void addFarmhand(Object him) {
 
     auto& mind = him.add<AIfollow>();
     mind.playerVisibleTimer = 10;
+    mind.RobotRotatespeed = 6;
     mind.animationHolder = body;
     mind.monsterHeadAnim = figure.sack;
     mind.maniacHandSmash = figure.tool;
@@ -92,9 +93,11 @@ void buildTunnelDwellers(House& house) {
                                      {{east.point(12, east.southZ()), east.point(13, east.northZ(), 4)}})
                               .switchOff();
 
-    // He keeps to the tunnel.
+    // He has the run of the cellar and the yard, but the house is hers.
     const Object home = Object::create("FarmhandHome", {}, plan::secondPursuerStart);
-    for (const Bounds& threshold : {slice(plan::northTunnel, 5.6f), slice(plan::shedFoot, -13)}) {
+    const Vec3 doorstep = plan::yardDoor.point(0, 0, -0.6f);
+    for (const Bounds& threshold :
+         {slice(plan::cellarFoot, 17), Bounds{doorstep - Vec3(1.2f, 0, 0.4f), doorstep + Vec3(1.2f, 4, 0.4f)}}) {
         auto& limit = makeVolume("FarmhandLimit", threshold).add<teleportAwayTrigger>();
         limit.NOS = him;
         limit.teleportPointNOS = home;
