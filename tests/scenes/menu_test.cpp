@@ -76,7 +76,8 @@ protected:
 };
 
 TEST_F(MenuSceneTest, NothingOverlapsOrLeavesTheSafeAreaOnAnyScreen) {
-    configuration().appId.clear();
+    configuration().interstitialUnits.front().clear();
+    configuration().remoteSwitches.clear();
     const std::pair<Vec2, Rect> shapes[] = {{{1024, 768}, {0, 0, 1024, 768}},
                                             {{640, 360}, {0, 0, 640, 360}},
                                             {{844, 390}, {47, 21, 750, 369}},

@@ -78,7 +78,7 @@ private:
 }  // namespace
 
 Object showPlaceholderBanner(Vec2 size, BannerPosition position, std::function<void()> tapped) {
-    constexpr float pointsToAScreenHeight = 480;
+    constexpr float pointsToAScreenHeight = 720;
     const Vec2 extent = size / pointsToAScreenHeight;
     const Layout layout = position == BannerPosition::top ? Layout{anchor::top, {0, -extent.y / 2}, extent}
                                                           : Layout{anchor::bottom, {0, extent.y / 2}, extent};

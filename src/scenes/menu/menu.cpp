@@ -60,7 +60,7 @@ void startServices() {
 
 void beginScreen(Object screen, std::string_view heading) {
     addPlate(screen, Layout::fullScreen(), {.fill = withAlpha(palette::night, 0.8f)}, depth::panel - 1);
-    addHeading(screen, heading, {0, 0.405f}, depth::panel);
+    addHeading(screen, heading, {0, 0.385f}, depth::panel);
 }
 
 void buildMenu() {

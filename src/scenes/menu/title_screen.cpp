@@ -21,7 +21,7 @@ void addLettering(Object parent) {
 
     const Object advice = parent.addChild("Advice");
     auto& picture = advice.add<ScreenPicture>();
-    picture.layout = inColumn(0.44f, {});
+    picture.layout = inColumn(0.395f, {});
     picture.style = noteText;
     picture.setText("Best played with headphones");
     auto& fade = advice.add<game::fadeText1>();
