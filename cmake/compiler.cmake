@@ -30,6 +30,11 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+if(CCACHE AND EMSCRIPTEN)
+    # A separate run of the preprocessor would double the cost of a miss.
+    list(INSERT CMAKE_CXX_COMPILER_LAUNCHER 1 CCACHE_DEPEND=1)
+endif()
+
 find_program(MOLD mold)
 if(MOLD AND NOT EMSCRIPTEN)
     add_link_options(-fuse-ld=mold)
