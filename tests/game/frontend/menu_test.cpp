@@ -130,6 +130,33 @@ TEST_F(MenuTest, APressReleaseButtonActsWhenTheLastFingerLifts) {
     EXPECT_EQ(opened, 1);
 }
 
+TEST_F(MenuTest, ButtonsThatChangeTheScreenShowOneThingAndHideAnother) {
+    auto& start = button<ClickPlayButton>();
+    auto& options = button<ClickOptionButton>();
+    auto& close = button<ClickCloseButton>();
+    auto& second = button<ClickContinueButton2>();
+    auto& pause = button<PressOptionButton>();
+    auto& resume = button<CloseOptionButton>();
+    start.ljudHolder = options.ljudHolder = close.ljudHolder = second.ljudHolder = clicks;
+    struct Case {
+        Behaviour& button;
+        Wire<>&shows, &hides;
+    };
+    const Case cases[] = {
+        {start, start.Optionbackground, start.background}, {options, options.OptionsMenu, options.MenuButtons},
+        {close, close.MenuButtons, close.OptionsMenu},     {second, second.LoadingScreen, second.allButtons},
+        {pause, pause.optionMenu, pause.pianoCollider},    {resume, resume.joystickRing, resume.optionMenu}};
+    for (const Case& each : cases) {
+        fill(each.shows, each.hides);
+        each.shows.switchOff();
+        each.button.own<ScreenPicture>()->setPixelRect({0, 0, 4000, 4000});
+        tapAt({1200, 700});
+        EXPECT_TRUE(each.shows.isOn() && !each.hides.isOn()) << each.button.className();
+        EXPECT_EQ(timeScale(), &each.button == &pause ? 0 : 1);
+        each.button.object().switchOff();
+    }
+}
+
 TEST_F(MenuTest, ThePlayLabelTakesATapOnlyOnceItHasFadedIn) {
     fadeText& label = playLabel();
     tapOn(label.object());
