@@ -17,8 +17,6 @@ struct Configuration {
     std::vector<std::string> interstitialUnits = std::vector<std::string>(interstitialCount);
     std::string moreGamesLink, moreInfoLink;
     std::map<std::string, bool, std::less<>> remoteSwitches;
-    /// For the host, not the file, to say: a web page cannot close itself.
-    bool offersQuit = true;
 };
 
 /// One line: "file:line: reason".

@@ -84,7 +84,6 @@ void buildTitleScreen(const MenuScene& menu) {
     wire(buildHelpScreen(menu).add<game::PressCloseButton>(), menu, help);
 
     addButton(menu.otherButtons, "Quit", inColumn(-0.305f), Emphasis::quiet, depth::controls)
-        .setOn(configuration().offersQuit)
         .add<game::QuitApp>()
         .ljudHolder = menu.sounds;
     addPlay(menu, help);
