@@ -33,7 +33,8 @@ std::vector<Collider*> solidsOf(Object target) {
 /// The points of an object that are worth aiming at.
 class Sights {
 public:
-    explicit Sights(Object target) : solids_(solidsOf(target)) {
+    /// With `throughCovers`, whatever can be opened counts as open.
+explicit Sights(Object target, bool throughCovers = false) : solids_(solidsOf(target)), throughCovers_(throughCovers) {
         for (const Collider* solid : solids_) points_.push_back(solid->bounds().center());
         for (const Collider* solid : solids_) {
             const Bounds box = solid->bounds();
@@ -48,7 +49,8 @@ public:
         if (std::abs(direction.y) > 0.98f) return false;
         auto hit = raycast(from, direction, reach, viewMask);
         // The player will not be standing there by then.
-        if (hit && *hit == player()) hit = raycast(hit->point + direction * 0.05f, direction, reach - hit->distance, viewMask);
+while (hit && (*hit == player() || (throughCovers_ && hit->get<game::Openable>())))
+  hit = raycast(hit->point + direction * 0.01f, direction, reach -= hit->distance + 0.01f, viewMask);
         return hit && std::find(solids_.begin(), solids_.end(), hit->collider) != solids_.end();
     }
     bool anyFrom(Vec3 from, float reach) const {
@@ -58,6 +60,7 @@ public:
 private:
     std::vector<Collider*> solids_;
     std::vector<Vec3> points_;
+bool throughCovers_;
 };
 
 Vec3 eyeAt(const Place& place, bool crouched) {
@@ -147,13 +150,7 @@ Vec3 middleOf(Object target) {
     return solids.empty() ? target.position() : whole.center();
 }
 
-bool isCovered(Object target) {
-    const auto covers = coversNear(target);
-    return !covers.empty() && glm::distance(middleOf(covers.front()), middleOf(target)) < 1.5f;
-}
-
-bool canReach(Object target, Vec3 from) {
-    const Sights sights(target);
+bool canReach(Object target, Vec3 from) { const Sights sights(target, true);
     const float reach = reachFor(target) - 0.3f;
     auto hasView = [&](const Place& place) { return sights.anyFrom(eyeAt(place, false), reach) || sights.anyFrom(eyeAt(place, true), reach); };
     floorMap().refresh();

@@ -124,7 +124,7 @@ void Watchdog::checkItemsCanBeReached() const {
         if (!body || !item.name().ends_with("(Clone)") || needed.isUsedUp()) continue;
         require(item.position().y > plan::cellarY - 30, describe(item) + " has fallen out of the level");
         // A door may be locked for the day, so the player's own side of it will do, or the other.
-        if (body->isAsleep() && !canReach(item, feet()) && !canReach(item, plan::hall.middle()) && !canReach(item, plan::playerStart.position) && !isCovered(item))
+        if (body->isAsleep() && !canReach(item, feet()) && !canReach(item, plan::hall.middle()) && !canReach(item, plan::playerStart.position) )
             throw Violation(describe(item) + " is out of reach");
     }
 }
