@@ -3,13 +3,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <numeric>
 
+#include "engine/assets/cosine_coding.h"
 #include "engine/assets/pack_format.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image_write.h>
 
 namespace tools {
 
@@ -17,13 +14,35 @@ using namespace engine;
 
 namespace {
 
-constexpr int jpegQuality = 91;  // the lowest at which the encoder keeps colour at full resolution
 /// A sample lies at most this many steps from its prediction, which keeps the noise 25 dB or more below the sound.
 constexpr int mostSteps = 10;
 
-bool suitsJpeg(const PictureData& picture) {
-    return picture.pixels.size() >= 128 * 128 &&
+bool suitsCosines(const PictureData& picture) {
+    return picture.pixels.size() >= 128 * 128 && picture.width % cosine::side == 0 &&
+           picture.height % cosine::side == 0 &&
            std::all_of(picture.pixels.begin(), picture.pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
+}
+
+BlobData cosineWeights(const PictureData& picture) {
+    using namespace cosine;
+    const std::size_t width = std::size_t(picture.width), across = width / side,
+                      blocks = picture.pixels.size() / patternCount;
+    BlobData weights(blocks * channelCount * patternCount);
+    std::array<long, channelCount> flat{};
+    for (std::size_t block = 0; block < blocks; ++block) {
+        const Pixel* corner = &picture.pixels[block / across * side * width + block % across * side];
+        std::array<Vec3, patternCount> values;
+        for (std::size_t i = 0; i < patternCount; ++i) values[i] = channelsOf(corner[i / side * width + i % side]);
+        for (std::size_t pattern = 0; pattern < patternCount; ++pattern) {
+            const Vec3 sum = std::inner_product(values.begin(), values.end(), patterns()[pattern].begin(), Vec3(0));
+            for (std::size_t channel = 0; channel < channelCount; ++channel) {
+                long weight = std::clamp(std::lround(sum[int(channel)] / stepOf(channel, pattern)), -128L, 127L);
+                if (pattern == 0) weight -= std::exchange(flat[channel], weight);
+                weights[(channel * patternCount + pattern) * blocks + block] = std::byte(weight & 255);
+            }
+        }
+    }
+    return weights;
 }
 
 /// The predictor that misses least, and a step to match.
@@ -48,12 +67,11 @@ SoundBlock blockFor(std::span<const std::int16_t> samples, int last, int beforeL
 
 BlobData encode(const PictureData& picture) {
     ByteWriter out;
-    if (suitsJpeg(picture)) {
-        out.value(PictureCoding::jpeg);
-        const auto append = [](void* writer, void* data, int size) {
-            static_cast<ByteWriter*>(writer)->raw({static_cast<const std::byte*>(data), std::size_t(size)});
-        };
-        stbi_write_jpg_to_func(append, &out, picture.width, picture.height, 4, picture.pixels.data(), jpegQuality);
+    if (suitsCosines(picture)) {
+        out.value(PictureCoding::cosine);
+        out.value(picture.width);
+        out.value(picture.height);
+        out.raw(cosineWeights(picture));
     } else {
         out.value(PictureCoding::exact);
         out.value(picture.width);
@@ -65,7 +83,8 @@ BlobData encode(const PictureData& picture) {
 
 BlobData encode(const MeshData& mesh) {
     std::vector<Vertex> vertices(mesh.vertices.size());
-    if (!vertices.empty()) std::memset(static_cast<void*>(vertices.data()), 0, vertices.size() * sizeof(Vertex));  // the padding too
+    if (!vertices.empty())
+        std::memset(static_cast<void*>(vertices.data()), 0, vertices.size() * sizeof(Vertex));  // the padding too
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& vertex = mesh.vertices[i];
         vertices[i].position = snapped(vertex.position);
@@ -90,7 +109,8 @@ BlobData encode(const SoundData& sound) {
     out.value(std::uint32_t(sound.samples.size()));
     int last = 0, beforeLast = 0;
     for (std::size_t first = 0; first < sound.samples.size(); first += SoundBlock::length) {
-        const auto samples = std::span(sound.samples).subspan(first, std::min(SoundBlock::length, sound.samples.size() - first));
+        const auto samples =
+            std::span(sound.samples).subspan(first, std::min(SoundBlock::length, sound.samples.size() - first));
         const SoundBlock block = blockFor(samples, last, beforeLast);
         blocks.value(block);
         for (int sample : samples) {
@@ -107,7 +127,8 @@ BlobData encode(const SoundData& sound) {
 BlobData deflate(Bytes bytes) {
     uLongf size = compressBound(bytes.size());
     BlobData packed(size);
-    if (compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()) != Z_OK)
+    if (compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                 bytes.size()) != Z_OK)
         throw std::runtime_error("Cannot compress an asset");
     packed.resize(size);
     return packed;

@@ -1,31 +1,17 @@
 #include "engine/assets/pack_format.h"
 
+#include "engine/assets/cosine_coding.h"
+
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_JPEG
+#define STBI_ONLY_PNM  // It must be given some format; only its deflate decoder is used.
 #define STBI_SUPPORT_ZLIB
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
-#define STBI_MAX_DIMENSIONS 4096
 #pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb/stb_image.h>
 
 namespace engine {
-namespace {
-
-PictureData decodeJpeg(Bytes bytes) {
-    PictureData picture;
-    const std::unique_ptr<void, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &picture.width,
-                              &picture.height, nullptr, 4),
-        stbi_image_free);
-    expectData(decoded != nullptr, "a picture cannot be decoded");
-    const auto* pixels = static_cast<const Pixel*>(decoded.get());
-    picture.pixels.assign(pixels, pixels + picture.width * picture.height);
-    return picture;
-}
-
-}  // namespace
 
 BlobData inflate(Bytes packed, std::size_t size) {
     constexpr std::size_t bestRatio = 1032;  // that deflate can reach
@@ -40,7 +26,7 @@ BlobData inflate(Bytes packed, std::size_t size) {
 
 PictureData decodePicture(Bytes bytes) {
     ByteReader in(bytes);
-    if (in.value<PictureCoding>() == PictureCoding::jpeg) return decodeJpeg(in.rest());
+    if (in.value<PictureCoding>() == PictureCoding::cosine) return cosine::decode(in.rest());
     PictureData picture{in.value<int>(), in.value<int>(), in.array<Pixel>()};
     expectData(picture.width >= 0 && picture.height >= 0 &&
                    std::int64_t(picture.width) * picture.height == std::ssize(picture.pixels),

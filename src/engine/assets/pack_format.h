@@ -8,7 +8,7 @@ namespace engine {
 
 struct PackHeader {
     std::array<char, 8> magic{'M', 'O', 'R', 'V', 'I', 'D', 'P', 'K'};
-    std::uint32_t version = 3;
+    std::uint32_t version = 4;
     std::uint32_t tableSize = 0;
     std::uint64_t fileSize = 0;
     std::uint64_t digest = 0;  ///< Of all that follows the header, chained block by block.
@@ -22,8 +22,9 @@ struct PackEntry {
     std::uint32_t packedSize = 0, size = 0;
 };
 
-/// A picture starts with one of these. Large opaque ones are JPEG; the rest are their width, height and pixels.
-enum class PictureCoding : std::uint8_t { exact, jpeg };
+/// A picture starts with one of these. Large opaque ones are in cosine coding; the rest are their width, height and
+/// pixels.
+enum class PictureCoding : std::uint8_t { exact, cosine };
 
 /// A sound is stored in blocks, each sample as a small multiple of the block's step: its difference from what the two
 /// samples before it predict.

@@ -28,6 +28,7 @@ TEST_F(ConfigurationTest, AFaultIsOneLineWithFileLineAndReason) {
         {"[links]\nmore_info = 'file:///etc/passwd'", "my.toml:2: expected an http"},
         {"[ads]\n\"a\\nb\" = 1", "my.toml:2: unknown key"},
         {"[ads]\n\napp = \"open", "my.toml:3: "},
+        {"\n\u044f = 1", "my.toml:2: "},
         {std::string(100000, '['), "my.toml:1: "},
     };
     for (const auto& each : cases) {
@@ -42,8 +43,8 @@ TEST_F(ConfigurationTest, AFaultIsOneLineWithFileLineAndReason) {
 TEST_F(ConfigurationTest, OnlyWebLinksAreOpened) {
     std::vector<std::string> opened;
     setLinkOpener([&](const std::string& link) { opened.push_back(link); });
-    for (const char* link : {"", "javascript:alert(1)", "-x https://a.example", "https://", "http:///etc", "https://a.example/ b",
-                             "https://a.example/?b=c", "http://a.example"})
+    for (const char* link : {"", "javascript:alert(1)", "-x https://a.example", "https://", "http:///etc",
+                             "https://a.example/ b", "https://a.example/?b=c", "http://a.example"})
         openLink(link);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://a.example/?b=c", "http://a.example"}));
 }
