@@ -10,9 +10,11 @@ void addBlot(MeshBuilder& m, Vec2 radii, float z, int seed) {
     constexpr int corners = 16;
     const auto corner = [&](int i) {
         const float angle = 2 * pi * float(i) / corners;
-        return Vec3(Vec2(std::cos(angle), std::sin(angle)) * radii * vary(i % corners, seed, 0.68f, 1), z);
+        return Vec3(Vec2(std::cos(angle), std::sin(angle)) * radii * vary(i, seed, 0.68f, 1), z);
     };
-    for (int i = 0; i < corners; ++i) m.face({{0, 0, z}, corner(i), corner(i + 1)});
+    std::vector<MeshBuilder::Points3> fan;
+    for (int i = 0; i < corners; ++i) fan.push_back({{0, 0, z}, corner(i), corner((i + 1) % corners)});
+    m.faces(fan);
 }
 
 }  // namespace

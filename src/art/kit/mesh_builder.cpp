@@ -87,6 +87,21 @@ MeshBuilder& MeshBuilder::face(const Points3& corners) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::faces(const std::vector<Points3>& pieces) {
+    Points3 corners;
+    std::vector<std::uint32_t> fans;
+    const auto indexOf = [&](Vec3 corner) {
+        const auto index = std::size_t(std::find(corners.begin(), corners.end(), corner) - corners.begin());
+        if (index == corners.size()) corners.push_back(corner);
+        return std::uint32_t(index);
+    };
+    for (const Points3& piece : pieces)
+        for (std::size_t i = 2; i < piece.size(); ++i)
+            fans.insert(fans.end(), {indexOf(piece[0]), indexOf(piece[i - 1]), indexOf(piece[i])});
+    if (!pieces.empty()) addFlat(corners, unit(areaNormal(pieces.front())), {fans.data(), fans.size()});
+    return *this;
+}
+
 void MeshBuilder::faceAwayFrom(Vec3 inside, Points3 corners) {
     if (glm::dot(areaNormal(corners), middleOf(corners) - inside) < 0) std::reverse(corners.begin(), corners.end());
     face(corners);

@@ -66,6 +66,8 @@ public:
     MeshBuilder& sheet(const std::vector<Points3>& rows);
     /// A flat convex face, seen from the side on which its corners run clockwise.
     MeshBuilder& face(const Points3& corners);
+    /// Such faces, all in one plane. Those that meet corner to corner are lit as one, without a seam.
+    MeshBuilder& faces(const std::vector<Points3>& pieces);
     /// A rectangle that shows the paint's whole picture once, to someone looking at it from -z.
     MeshBuilder& panel(Vec3 center, Vec2 size);
 

@@ -10,9 +10,14 @@ constexpr float casingWidth = 0.28f;
 /// Each room lines its own half of a hole.
 constexpr float revealDepth = plan::thickness / 2;
 
-void addLevelFace(MeshBuilder& mesh, const Patch& patch, float y, bool facingUp) {
-    const float near = facingUp ? patch.min.y : patch.max.y, far = facingUp ? patch.max.y : patch.min.y;
-    mesh.face({{patch.min.x, y, near}, {patch.min.x, y, far}, {patch.max.x, y, far}, {patch.max.x, y, near}});
+/// The room's floor or ceiling, whichever lies at height `y`.
+void coverLevel(MeshBuilder& mesh, const plan::Room& room, float y) {
+    std::vector<MeshBuilder::Points3> pieces;
+    for (const Patch& piece : cutAround(floorOf(room), holesAtHeight(y), Cut::grid)) {
+        const float near = y == room.floor ? piece.min.y : piece.max.y, far = y == room.floor ? piece.max.y : piece.min.y;
+        pieces.push_back({{piece.min.x, y, near}, {piece.min.x, y, far}, {piece.max.x, y, far}, {piece.max.x, y, near}});
+    }
+    mesh.faces(pieces);
 }
 
 void addMoulding(MeshBuilder& mesh, const Wall& wall, float from, float to, float depth) {
@@ -61,8 +66,7 @@ void addFlatCeiling(MeshBuilder& mesh, const plan::Room& room, const Finish& fin
     const Patch area = floorOf(room);
     const float y = room.ceiling();
     const std::vector<Patch> holes = holesAtHeight(y);
-    mesh.paint(finish.ceiling);
-    for (const Patch& piece : cutAround(area, holes, Cut::grid)) addLevelFace(mesh, piece, y, false);
+    coverLevel(mesh.paint(finish.ceiling), room, y);
     if (finish.shape != Ceiling::beamed) return;
     mesh.paint(finish.trim);
     const int bays = int(area.size().y / 2.6f);
@@ -102,10 +106,10 @@ void addSpan(MeshBuilder& mesh, const plan::Room& room, const Finish& finish) {
 }  // namespace
 
 void coverWall(MeshBuilder& mesh, const Wall& wall, float from, float to) {
-    mesh.group(wall.pose, [&] {
-        for (const Patch& piece : cutAround({{-wall.length / 2, from}, {wall.length / 2, to}}, wall.gaps(), Cut::grid))
-            mesh.face({{piece.min, 0}, {piece.max.x, piece.min.y, 0}, {piece.max, 0}, {piece.min.x, piece.max.y, 0}});
-    });
+    std::vector<MeshBuilder::Points3> pieces;
+    for (const Patch& piece : cutAround({{-wall.length / 2, from}, {wall.length / 2, to}}, wall.gaps(), Cut::grid))
+        pieces.push_back({{piece.min, 0}, {piece.max.x, piece.min.y, 0}, {piece.max, 0}, {piece.min.x, piece.max.y, 0}});
+    mesh.group(wall.pose, [&] { mesh.faces(pieces); });
 }
 
 void frameHoles(MeshBuilder& mesh, const Wall& wall, float from, float to) {
@@ -125,9 +129,7 @@ void addLining(Object parent, const plan::Room& room, const Finish& finish) {
     const bool outdoors = finish.shape == Ceiling::sky;
     const float height = outdoors ? gardenWallHeight : room.height;
     addFixed(parent, art::makeMesh(art::named("lining", room.name), [&](MeshBuilder& mesh) {
-                 mesh.paint(finish.floor);
-                 for (const Patch& piece : cutAround(floorOf(room), holesAtHeight(room.floor), Cut::grid))
-                     addLevelFace(mesh, piece, room.floor, true);
+                 coverLevel(mesh.paint(finish.floor), room, room.floor);
                  for (const Wall& wall : walls) lineWall(mesh, wall, height, finish);
                  if (finish.shape == Ceiling::pitched || finish.shape == Ceiling::vaulted) {
                      addSpan(mesh, room, finish);
