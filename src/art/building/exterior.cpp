@@ -15,7 +15,10 @@ Color skyAt(Vec3 direction, Vec3 towardsMoon) {
     const float halo = std::pow(clamp01(glm::dot(direction, towardsMoon)), 24.0f);
     const Color clear =
         blend(blend(rgb(0x31436a), rgb(0x0d1530), clamp01(direction.y * 1.5f)), rgb(0x5872a4), halo * 0.8f);
-    return blend(clear, blend(rgb(0x37445f), rgb(0x93a6c8), halo), cloudAt(direction) * 0.8f);
+    const Color clouded = blend(clear, blend(rgb(0x37445f), rgb(0x93a6c8), halo), cloudAt(direction) * 0.8f);
+    // A dark forest rings the horizon. It is also what shows in a doorway whose room is too far off to be drawn.
+    const float treetops = 0.09f + 0.035f * fractalNoise(Vec2(direction.x, direction.z) * 0.5f + 0.5f, {24, 24}, 3);
+    return blend(clouded, rgb(0x0b0d14), coverage(direction.y - treetops, 0.012f));
 }
 
 }  // namespace
@@ -35,7 +38,7 @@ Mesh nightSky(Vec3 towardsMoon) {
         for (int i = 0; i < 260; ++i) {
             const Vec3 direction =
                 euler(-std::asin(hashNoise(i, 1)) * 180 / pi, hashNoise(i, 2) * 360, 0) * axis::forward;
-            if (cloudAt(direction) > 0.1f) continue;
+            if (direction.y < 0.15f || cloudAt(direction) > 0.1f) continue;
             m.paint(glowing(shade(rgb(0xd8e4ff), blend(0.5f, 1, hashNoise(i, 3)))));
             m.group({direction * 9.5f, lookRotation(direction)}, [&] { m.panel(Vec3(0), Vec2(0.028f)); });
         }

@@ -31,7 +31,7 @@ Mesh bareTree(float height, int seed) {
     return makeMesh(named("fixed bare tree", height, seed), [&](MeshBuilder& m) {
         const float radius = height * 0.04f;
         m.paint(oak().tinted(rgb(0x51483e)))
-            .lathe(Vec3(0), {{radius * 1.7f, 0}, {radius * 1.15f, radius}, {radius * 0.85f, radius * 3}}, 7);
+            .lathe(Vec3(0), {{radius * 1.7f, 0}, {radius * 1.15f, radius}, {radius * 0.6f, radius * 4.5f}}, 7);
         addBough(m, Vec3(0), axis::up, height * 0.4f, radius, 4, seed);
     });
 }

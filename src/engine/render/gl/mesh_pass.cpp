@@ -151,6 +151,8 @@ void MeshPass::draw(Phase phase, PaintedFrame& frame) {
         if (entry.phase != phase) continue;
         const MeshUniforms uniforms = uniformsOf(entry, frame);
         setBlending(entry.renderer->material.blends());
+        // All of the sky is at one depth, so its faces cover each other in the order of its mesh.
+        if (phase == Phase::sky) glDepthMask(GL_FALSE);
         shaderFor(uniforms).set(uniforms);
         onDevice(entry.renderer->mesh).geometry.draw();
         ++frame.drawCalls;
