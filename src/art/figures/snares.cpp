@@ -51,13 +51,25 @@ void addCradle(MeshBuilder& mesh) {
         const float top = sign < 0 ? 1.45f : 1.1f;
         mesh.group(at({sign * 0.75f, 0, 0}, 90), [&] {
             mesh.extrude(Vec3(0),
-                         {{-0.5f, 0.16f}, {-0.3f, 0.04f}, {0, 0}, {0.3f, 0.04f}, {0.5f, 0.16f}, {0.24f, 0.2f}, {0.26f, 0.42f},
-                          {0.4f, top - 0.25f}, {0.22f, top - 0.06f}, {0, top}, {-0.22f, top - 0.06f}, {-0.4f, top - 0.25f},
-                          {-0.26f, 0.42f}, {-0.24f, 0.2f}},
+                         {{-0.5f, 0.16f},
+                          {-0.3f, 0.04f},
+                          {0, 0},
+                          {0.3f, 0.04f},
+                          {0.5f, 0.16f},
+                          {0.24f, 0.2f},
+                          {0.26f, 0.42f},
+                          {0.4f, top - 0.25f},
+                          {0.22f, top - 0.06f},
+                          {0, top},
+                          {-0.22f, top - 0.06f},
+                          {-0.4f, top - 0.25f},
+                          {-0.26f, 0.42f},
+                          {-0.24f, 0.2f}},
                          0.07f);
         });
         mesh.cylinder({-0.75f, 0.85f, sign * 0.35f}, {0.75f, 0.85f, sign * 0.35f}, 0.035f, 6);
-        for (float x = -0.6f; x < 0.7f; x += 0.2f) mesh.cylinder({x, 0.42f, sign * 0.25f}, {x, 0.85f, sign * 0.35f}, 0.02f, 5);
+        for (float x = -0.6f; x < 0.7f; x += 0.2f)
+            mesh.cylinder({x, 0.42f, sign * 0.25f}, {x, 0.85f, sign * 0.35f}, 0.02f, 5);
     }
     mesh.box({0, 0.42f, 0}, {1.46f, 0.06f, 0.54f});
     mesh.paint(paints::linen()).box({0, 0.52f, 0}, {1.4f, 0.14f, 0.48f}, 0.05f);
@@ -69,10 +81,10 @@ void addCradle(MeshBuilder& mesh) {
 Texture chalkTeddy() {
     return makeSurface("chalk teddy", [](Vec2 uv) {
         const Vec2 p{std::abs(uv.x - 0.5f), uv.y};
-        const float outline = std::min({toCircle(p, {0, 0.7f}, 0.15f), toCircle(p, {0.14f, 0.83f}, 0.06f),
-                                        toEllipse(p, {0, 0.38f}, {0.16f, 0.2f}),
-                                        toSegment(p, {0.1f, 0.5f}, {0.28f, 0.42f}) - 0.055f,
-                                        toSegment(p, {0.09f, 0.25f}, {0.19f, 0.12f}) - 0.065f});
+        const float outline =
+            std::min({toCircle(p, {0, 0.7f}, 0.15f), toCircle(p, {0.14f, 0.83f}, 0.06f),
+                      toEllipse(p, {0, 0.38f}, {0.16f, 0.2f}), toSegment(p, {0.1f, 0.5f}, {0.28f, 0.42f}) - 0.055f,
+                      toSegment(p, {0.09f, 0.25f}, {0.19f, 0.12f}) - 0.065f});
         const float face = std::min(toCircle(p, {0.055f, 0.73f}, 0.012f), toCircle(p, {0, 0.66f}, 0.02f));
         const float chalk = coverage(std::min(std::abs(outline) - 0.007f, face), 0.008f);
         return blend(shade(rgb(0x2c3038), 0.8f + 0.4f * fractalNoise(uv, {5, 5})), rgb(0xe4e0d4),
@@ -88,7 +100,8 @@ void addBearTrap(Object root) {
     for (const float yaw : {0.0f, 180.0f}) {
         const std::string name = yaw == 0 ? "FrontJaw" : "BackJaw";
         root.addChild(name, at({0, 0.07f, 0}, yaw)).add<Renderer>(trapJaw());
-        snap.turn(name, {{0, {0, 0, 0}}, {0.07f, {-80, 0, 0}}, {0.12f, {-68, 0, 0}}, {0.18f, {-76, 0, 0}}}, Easing::linear);
+        snap.turn(name, {{0, {0, 0, 0}}, {0.07f, {-80, 0, 0}}, {0.12f, {-68, 0, 0}}, {0.18f, {-76, 0, 0}}},
+                  Easing::linear);
     }
     root.add<Animator>().addClip(snap);
 }
@@ -97,11 +110,15 @@ Mesh watchCamera(float yaw, bool broken) {
     return makeMesh(named("watch camera", yaw, broken), [&](MeshBuilder& mesh) {
         mesh.paint(paints::iron()).box({0, 0, 0.025f}, {0.28f, 0.42f, 0.05f}, 0.015f);
         mesh.tube({{0, -0.08f, 0}, {0, -0.1f, 0.45f}, {0, 0.06f, 0.55f}}, 0.04f, 6);
-        mesh.paint(paints::rubber()).tube({{0.06f, 0.12f, 0.4f}, {0.1f, 0.02f, 0.15f}, {0.1f, 0.3f, 0.03f}, {0.1f, 1.6f, 0.03f}}, 0.018f, 4);
+        mesh.paint(paints::rubber())
+            .tube({{0.06f, 0.12f, 0.4f}, {0.1f, 0.02f, 0.15f}, {0.1f, 0.3f, 0.03f}, {0.1f, 1.6f, 0.03f}}, 0.018f, 4);
         mesh.group(at({0, broken ? -0.1f : 0.2f, 0.55f}, broken ? Vec3(68, yaw - 20, 25) : Vec3(20, yaw, 0)), [&] {
-            mesh.paint(paints::enamel()).box(Vec3(0), {0.32f, 0.3f, 0.66f}, 0.04f);
+            Paint housing = paints::enamel();
+            housing.glow = 0.2f;  // It must be noticed before it notices.
+            mesh.paint(housing).box(Vec3(0), {0.32f, 0.3f, 0.66f}, 0.04f);
             mesh.box({0, 0.17f, 0.1f}, {0.37f, 0.03f, 0.74f}, 0.01f);
-            mesh.paint(paints::rubber()).cone({0, -0.01f, 0.32f}, {0, -0.01f, broken ? 0.38f : 0.5f}, 0.09f, 0.125f, 10);
+            mesh.paint(paints::rubber())
+                .cone({0, -0.01f, 0.32f}, {0, -0.01f, broken ? 0.38f : 0.5f}, 0.09f, 0.125f, 10);
             if (broken) {
                 mesh.paint(paints::copper());
                 for (const float x : {-0.05f, 0.0f, 0.06f})
@@ -117,10 +134,17 @@ Mesh watchCamera(float yaw, bool broken) {
 
 Mesh alarmLampFitting() {
     return makeMesh("alarm lamp fitting", [](MeshBuilder& mesh) {
-        mesh.paint(paints::iron()).cone(Vec3(0), {0, 0, 0.1f}, 0.27f, 0.22f, 10).ring({0, 0, 0.28f}, axis::forward, 0.2f, 0.012f, 10);
+        mesh.paint(paints::iron())
+            .cone(Vec3(0), {0, 0, 0.1f}, 0.27f, 0.22f, 10)
+            .ring({0, 0, 0.28f}, axis::forward, 0.2f, 0.012f, 10);
         for (const float roll : {0.0f, 60.0f, 120.0f})
             mesh.group(at(Vec3(0), Vec3(0, 0, roll)), [&] {
-                mesh.tube({{-0.2f, 0, 0.1f}, {-0.2f, 0, 0.32f}, {-0.1f, 0, 0.46f}, {0.1f, 0, 0.46f}, {0.2f, 0, 0.32f}, {0.2f, 0, 0.1f}},
+                mesh.tube({{-0.2f, 0, 0.1f},
+                           {-0.2f, 0, 0.32f},
+                           {-0.1f, 0, 0.46f},
+                           {0.1f, 0, 0.46f},
+                           {0.2f, 0, 0.32f},
+                           {0.2f, 0, 0.1f}},
                           0.012f, 3);
             });
     });
@@ -146,13 +170,17 @@ Mesh cradleNiche() {
             std::vector<MeshBuilder::Points3> rows;
             for (const Vec2& row : {Vec2(2.78f, 0.55f), Vec2(2.1f, 0.36f), Vec2(1.5f, 0.12f), Vec2(0.3f, 0.2f)}) {
                 auto& points = rows.emplace_back();
-                for (int i = 0; i < 6; ++i) points.push_back({sign * (1.08f - row.y * float(i) / 5), row.x, 0.1f + 0.07f * float(i % 2)});
+                for (int i = 0; i < 6; ++i)
+                    points.push_back({sign * (1.08f - row.y * float(i) / 5), row.x, 0.1f + 0.07f * float(i % 2)});
             }
             mesh.sheet(rows);
-            mesh.paint(paints::wax()).cylinder({sign * 1.02f, 0.18f, 0.5f}, {sign * 1.02f, 0.55f + 0.08f * sign, 0.5f}, 0.055f, 7);
+            mesh.paint(paints::wax())
+                .cylinder({sign * 1.02f, 0.18f, 0.5f}, {sign * 1.02f, 0.55f + 0.08f * sign, 0.5f}, 0.055f, 7);
             mesh.paint(paints::flame()).ellipsoid({sign * 1.02f, 0.63f + 0.08f * sign, 0.5f}, {0.03f, 0.08f, 0.03f}, 5);
         }
-        mesh.group(at({0, 2.15f, -0.54f}, 180), [&] { mesh.paint({chalkTeddy(), {}, 1, 0.15f}).panel(Vec3(0), {1.15f, 1.15f}); });
+        mesh.group(at({0, 2.15f, -0.54f}, 180), [&] {
+            mesh.paint({chalkTeddy(), {}, 1, 0.15f}).panel(Vec3(0), {1.15f, 1.15f});
+        });
         mesh.group(at({0, 0.18f, 0.05f}), [&] { addCradle(mesh); });
     });
 }

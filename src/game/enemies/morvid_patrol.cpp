@@ -50,7 +50,9 @@ void EnemyAIMorvid::approachTarget() {
     navComponent->setDestination(target.position());
     if (seePlayer || morvidIsFollow || MorvidSearching || waypointStop) return;
 
-    if (!prisondoorClosed && distanceWaypoint >= arrivalDistance) {
+    // Nothing clears `prisondoorClosed` after an escape from the cell, and she would never get anywhere again.
+    const bool lingersAtCell = prisondoorClosed && playerInPrison;
+    if (!lingersAtCell && distanceWaypoint >= arrivalDistance) {
         waypointStart = true;
         return;
     }

@@ -38,6 +38,16 @@ TEST_F(Morvid, RunsToTheNewestNoiseSearchesThereAndLeavesATrap) {
     EXPECT_TRUE(agent.isMoving());
 }
 
+TEST_F(Morvid, CountsAnyTargetAsReachedOnlyWhileThePlayerIsStillInTheCell) {
+    play(1);
+    her.prisondoorClosed = true;
+    play(1);
+    EXPECT_FALSE(her.waypointStop);
+    her.playerInPrison = true;
+    frames(1);
+    EXPECT_TRUE(her.waypointStop);
+}
+
 TEST_F(Morvid, GivesUpANoiseThatSheCannotReach) {
     makeNoiseAt({0, 50, 0});
     play(79);

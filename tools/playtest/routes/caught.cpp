@@ -12,8 +12,9 @@ void makeANoiseAndWait() {
               "she has forgotten yesterday's chase");
     constexpr plan::Spot picture = plan::furnishing::LitenTavla2;
     walkTo(picture.inFront(1.5f) - axis::up);
-    walkStraightTo(picture.position, [] { return her().morvidHearObject; });
+    walkStraightTo(picture.inFront(0.5f));
     walkTo(plan::landing.point(1.4f, 13));
+    waitUntil([] { return her().morvidHearObject; }, 3, "she hears the picture fall");
     lookAt(plan::landing.point(-2, 11, 2.2f));
 
     waitUntil([] { return her().morvidIsFollow; }, 90, "she comes through the doors and sees the player");

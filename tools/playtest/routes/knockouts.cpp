@@ -1,3 +1,4 @@
+#include "engine/physics/rigid_body.h"
 #include "playtest/body.h"
 #include "playtest/encounters.h"
 #include "playtest/escapes.h"
@@ -25,11 +26,9 @@ void watchHerFallAndReturn(std::string_view name, bool byShot) {
     wait(4);
     if (hasControl()) lookAt(head.position());
     shot(fmt::format("{} down", name));
-    const Vec3 resting = head.position();
+    waitUntil([&] { return glm::length(head.get<RigidBody>()->velocity()) < 0.05f; }, 8, "she lies still");
     const float highest = name == "car" ? plan::car.size.y : 1.8f;  // She may come down on its roof.
-    wait(1);
-    expect(resting.y > floor && resting.y < floor + highest && glm::distance(head.position(), resting) < 0.3f,
-           "she lies still, with her head at " + describe(resting));
+    expect(head.position().y > floor && head.position().y < floor + highest, "she is down: " + describe(head));
 
     waitUntil([] { return !her().isKnockedOut(); }, 160, "she comes back");
     expect(std::abs(gameTime() - fell - absences[int(game::difficulty())][byShot]) < 1, "after her difficulty's time");

@@ -52,7 +52,7 @@ void springWithAnItem() {
     const auto trap = haveHerSetATrap();
     fetch(Item::wrench);
     walkTo(trap.position(), 2.6f);
-    walkStraightTo(trap.position(), [&] { return glm::distance(feet(), trap.position()) < 1.3f; });
+    walkStraightTo(moveTowards(trap.position(), feet(), 1.35f));
     lookAt(trap.position());
     drop();
     waitUntil([&] { return trap->beartrapOn; }, 3, "it snaps");

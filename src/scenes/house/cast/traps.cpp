@@ -55,7 +55,7 @@ Template bearTrapTemplate(const House& house) {
                 trap.BeartrapOnFloor = art::sounds::heavyMetalFalls();
 
                 const Object surround = root.addChild("TrapSurround");
-                surround.add<BoxCollider>(Vec3(0, 0.15f, 0), Vec3(2.2f, 0.3f, 2.2f)).setTrigger();
+                surround.add<BoxCollider>(Vec3(0, 0.15f, 0), Vec3(2.6f, 0.3f, 2.6f)).setTrigger();
                 surround.add<TrapSurround>().trap = trap;
             }};
 }
