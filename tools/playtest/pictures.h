@@ -19,8 +19,11 @@ public:
     void finish() const { screen_.finish(); }
     /// Writes the present frame to the folder for pictures, numbered in order.
     void take(std::string_view name);
+    bool takeUnlessDark(std::string_view name);
 
 private:
+    void write(const engine::PictureData& picture, std::string_view name);
+
     std::optional<engine::AssetPack> pack_;
     engine::Offscreen screen_;
     engine::FramePainter painter_;

@@ -105,6 +105,10 @@ void Session::shot(std::string_view name) {
     if (!options().shots.empty()) pictures_->take(name);
 }
 
+bool Session::shotUnlessDark(std::string_view name) {
+    return options().shots.empty() || pictures_->takeUnlessDark(name);
+}
+
 void Session::closeProfile() {
     if (profiler_) figures.merge(profiler_->report());
 }

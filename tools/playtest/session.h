@@ -24,6 +24,8 @@ public:
     void launchAfresh();
     void frame();
     void shot(std::string_view name);
+    /// False, and no picture, while the screen has faded to black.
+    bool shotUnlessDark(std::string_view name);
     /// Adds what has been measured, if anything, to `figures`.
     void closeProfile();
 

@@ -1,0 +1,71 @@
+#include <set>
+
+#include "engine/animation/animator.h"
+#include "playtest/album/album.h"
+#include "playtest/session.h"
+
+namespace playtest::album {
+namespace {
+
+/// Plays another route, which takes its own pictures, and adds one every few seconds while the player only watches.
+/// Each of the three wake-ups is filmed on one morning only.
+class Cameraman {
+public:
+    void film(const std::string& route, Difficulty difficulty, bool enemy) {
+        Step step("film " + route);
+        options().difficulty = difficulty;
+        options().enemy = enemy;
+        title_ = route + (difficulty == Difficulty::practice ? " in practice" : "");
+        session().launchAfresh();
+        session().onlooker = [this] { watch(); };
+        routes().at(route)();
+        session().onlooker = {};
+    }
+
+private:
+    static constexpr double secondsApart = 2.5, secondsBetweenTries = 0.5;
+
+    static std::string wakeUpInProgress() {
+        if (const Ref<Animator> sleeper = findNamed("PlayerInBed"))
+            for (int i = 1; const char* clip : {"PlayerInBed", "PlayerInBed2", "PlayerInBed3"}) {
+                if (sleeper->isPlaying(clip)) return fmt::format("wake-up {}", i);
+                ++i;
+            }
+        return {};
+    }
+
+    void watch() {
+        const double now = session().gameSeconds();
+        const std::string wakeUp = wakeUpInProgress();
+        if (wakeUp != wakeUp_) filmed_.insert(std::exchange(wakeUp_, wakeUp));
+        const bool worthFilming = findNamed("PlayerInBed") ? !wakeUp.empty() && !filmed_.contains(wakeUp)
+                                                           : !hasControl() && sceneName() != "Menu";
+        if (!worthFilming) due_ = now + secondsApart / 2;
+        if (now < due_) return;
+        const bool taken = session().shotUnlessDark(wakeUp.empty() ? title_ : wakeUp);
+        due_ = now + (taken ? secondsApart : secondsBetweenTries);
+    }
+
+    std::string title_, wakeUp_;
+    std::set<std::string> filmed_;
+    double due_ = 0;
+};
+
+}  // namespace
+
+void scenes() {
+    session().launchAfresh();
+    routes().at("menu")();
+    Cameraman cameraman;
+    for (const char* route : {"caught", "hiding", "fall"}) cameraman.film(route, Difficulty::normal, true);
+    for (const char* escape : {"door", "teddy", "car"}) {
+        cameraman.film(escape, Difficulty::normal, false);
+        cameraman.film(escape, Difficulty::practice, true);
+    }
+}
+
+namespace {
+const Route route{"tour-scenes", scenes};
+}  // namespace
+
+}  // namespace playtest::album
