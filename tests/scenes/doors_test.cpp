@@ -121,3 +121,12 @@ TEST_P(Wardrobes, MorvidOpensOneThatSheSawThePlayerHideIn) {
     EXPECT_TRUE(findTagged("garde1Open"));
 }
 INSTANTIATE_TEST_SUITE_P(Each, Wardrobes, testing::Values(0, 1, 2));
+
+TEST_F(Doors, MorvidKnocksTheAtticPlanksDownOnlyOnHerWayThrough) {
+    const Object plank = findNamed("PlankaVind");
+    EXPECT_TRUE(comes(plan::eavesGap.point(0, 0, 8), plan::eavesGap.point(0, 0, 1.1f)));
+    play(9);
+    EXPECT_EQ(plank.tag(), "plankavind");
+    comes(plan::eavesGap.point(0, 0, 4), plan::eavesGap.point(0, 0, -5.5f));
+    EXPECT_EQ(plank.tag(), "plankawalk");
+}

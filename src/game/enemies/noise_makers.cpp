@@ -103,6 +103,9 @@ void NoiseMaker::settle() {
     nameIt();
 }
 
-void NoiseMaker::nameIt() { piece().setName(fmt::format("{}(Clone)", piece().name())); }
+// A piece that bounces settles once for each noise, and under a longer name it would never be found again.
+void NoiseMaker::nameIt() {
+    if (!std::exchange(notMore, true)) piece().setName(fmt::format("{}(Clone)", piece().name()));
+}
 
 }  // namespace game

@@ -35,6 +35,7 @@ public:
     Object objectResetPos;
     bool touchGround = false;     ///< It has made a noise.
     bool haveMakedSound = false;  ///< It did so at least two seconds ago.
+    bool notMore = false;         ///< The piece has been marked for replacement.
 
     void onStart() override;
     void onTriggerEnter(const Contact& other) override;
@@ -45,14 +46,14 @@ protected:
     Object piece() const { return ParentObject ? ParentObject : object(); }
     /// The sound of the next noise, if any.
     virtual Sound chooseSound() { return {}; }
-    /// Marks the settled piece for replacement.
-    virtual void nameIt();
 
 private:
     Sequence makeNoise();
     Sequence afterNoise();
     Sequence HaveMakedSound();
     void settle();
+    /// Marks the settled piece for replacement.
+    void nameIt();
 
     const NoiseRule& rule_;
 };
@@ -95,13 +96,9 @@ public:
     objectsFallFloorTavla();
 
     std::vector<Sound> ObjectLjud;
-    bool notMore = false;  ///< The piece has been marked for replacement.
 
 private:
     Sound chooseSound() override { return randomOf(ObjectLjud); }
-    void nameIt() override {
-        if (!std::exchange(notMore, true)) NoiseMaker::nameIt();
-    }
 };
 
 }  // namespace game

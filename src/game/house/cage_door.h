@@ -26,6 +26,9 @@ public:
     bool doorOpenAgain = false;  ///< Morvid has opened it.
     Wire<EnemyAIMorvid> morvid;
 
+    /// Unlike the other doors it has no wait after a rattle.
+    void timerDoorlocked() {}
+
     void onStart() override { DoorOpen = true; }
     void onFrame() override;
     void onTriggerEnter(const Contact& body) override;

@@ -7,6 +7,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rooms.h"
+#include "game/enemies/waypoints.h"
 #include "scenes/house/rooms/rooms.h"
 
 namespace scenes {
@@ -48,7 +49,7 @@ void addCatchFloor(Object root, Vec3 center, Vec3 size) {
 
 void addMarkers(Object root) {
     for (std::size_t i = 0; i < plan::waypoints.size(); ++i)
-        root.addChild(fmt::format("Nav{}", i + 1), at(plan::waypoints[i]));
+        root.addChild(game::waypointName(i), at(plan::waypoints[i]));
     root.addChild("ObjectResetPoint", at(plan::objectResetPoint));
     addCatchFloor(root, {0, plan::cellarY - 8, 15}, {200, 8, 200});
     addCatchFloor(root, plan::wellHole.point(0, -5.5f, 0), {4, 2, 4});

@@ -212,4 +212,25 @@ TEST_F(Scare, BatsFlyForTwoSecondsEachTime) {
     }
 }
 
+TEST_F(Scare, EachHeadKeepsItsOwnTime) {
+    auto& flash = make<MomHead>();
+    flash.faceReady = true;
+    const Object face = flash.momFaceScare = Object::create("Face").switchOff();
+    const Object late = make<startMomHead>().head = Object::create("Late").switchOff();
+    const Object flying = make<selfDestructMomFly>().head = Object::create("Flying");
+    auto& watcher = make<movHead>();
+    watcher.head = make<ScreenPicture>();
+    watcher.headR = Texture::declare("right", [] { return PictureData{}; });
+    watcher.headL = Texture::declare("left", [] { return PictureData{}; });
+
+    for (const float time : {0.06f, 0.9f, 1.1f, 4.9f, 5.1f, 10.1f, 20.2f, 30.3f}) {
+        play(time - float(gameTime()));
+        EXPECT_EQ(face.isOn(), time < 0.1f) << time;
+        EXPECT_EQ(bool(flying), time < 1) << time;
+        EXPECT_EQ(late.isOn(), time > 5) << time;
+        EXPECT_EQ(watcher.head->texture.name(), int(time / 10) % 2 ? "left" : "right") << time;
+        flash.faceReady = time > 0.1f;
+    }
+}
+
 }  // namespace

@@ -75,11 +75,10 @@ TEST_F(Noise, EachMakerKeepsItsOwnRules) {
             play(time < 1 ? time : 1);
             ASSERT_EQ(bool(whole), time < each.vanishes) << time;
             if (!whole) break;
-            EXPECT_EQ(whole.name().ends_with("(Clone)"), time > each.settles) << time;
+            EXPECT_EQ(whole.name(), time > each.settles ? "Piece(Clone)" : "Piece") << time;
             EXPECT_EQ(whole.get<Collider>()->isEnabled(), time < each.settles) << time;
         }
     }
-    EXPECT_EQ(kinds[4].maker.ParentObject.name(), "Piece(Clone)");
 }
 
 TEST_F(Noise, ADroppedItemReallyLandsAndComesBackFromBelowTheHouse) {

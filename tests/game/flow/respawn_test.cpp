@@ -72,5 +72,15 @@ TEST_F(Respawn, SheGetsOverTheSpiderButNotOverTheTeddy) {
     EXPECT_FALSE(her.playerHaveTeddy || her.spiderIsDead);
 }
 
+TEST_F(Respawn, AStandInTurnsIntoARagdollAfterFiveSeconds) {
+    const Ref<spawnRagdoll> standIn = Object::create("StandIn", {}, at({3, 0, 0})).add<spawnRagdoll>();
+    standIn->morvidRagdoll = Template("Ragdoll", [](Object) {});
+    play(4.9f);
+    EXPECT_FALSE(findNamed("Ragdoll(Clone)"));
+    play(0.2f);
+    EXPECT_FALSE(standIn);
+    EXPECT_EQ(findNamed("Ragdoll(Clone)").position(), Vec3(3, 0, 0));
+}
+
 }  // namespace
 }  // namespace game

@@ -106,4 +106,22 @@ TEST_F(Faders, ABankSoundsEachTimeEvenWhenItsHolderIsOff) {
     EXPECT_EQ(timesPlayed("shot"), 2);
 }
 
+TEST_F(Faders, GeneratorCricketsAndForestEachKeepTheirTime) {
+    auto& crickets = withSource<fadecrickers>(0);
+    auto& generator = withSource<generatorSound>(1);
+    generator.generatorStart = sound("cough");
+    generator.startGen();
+    auto& forest = make<triggerForestSound>();
+    forest.soundHolder = Object::create("Forest").switchOff();
+    forest.onTriggerEnter({Object::create("Player").setTag("Player")});
+
+    for (const float time : {1.9f, 2.1f, 6.9f, 9.5f, 29.9f, 30.1f}) {
+        play(time - float(gameTime()));
+        EXPECT_EQ(timesPlayed("loop"), time > 2) << time;
+        EXPECT_NEAR(sourceOf(crickets).volume(), clamp01((time - 7) * 0.2f), 0.02f) << time;
+        EXPECT_EQ(forest.soundHolder.isOn(), time < 30) << time;
+    }
+    EXPECT_EQ(timesPlayed("cough"), 1);
+}
+
 }  // namespace

@@ -298,4 +298,38 @@ TEST_F(MenuTest, TheClickMaskFollowsTheSpritesAlphaAndWithoutOneLetsEverythingCo
     EXPECT_EQ(timesLogged("cannot be read"), 1);
 }
 
+TEST_F(MenuTest, EachScreenButtonSwapsItsOwnScreens) {
+    auto& start = button<ClickPlayButton>();
+    auto& options = button<ClickOptionButton>();
+    auto& close = button<ClickCloseButton>();
+    auto& proceed = button<ClickContinueButton2>();
+    auto& pause = button<PressOptionButton>();
+    auto& resume = button<CloseOptionButton>();
+    start.object().setLocalPosition(start.restPosition());
+    options.object().setLocalPosition(options.restPosition());
+    start.ljudHolder = options.ljudHolder = close.ljudHolder = proceed.ljudHolder = clicks;
+    const struct {
+        Object button;
+        std::vector<Wire<>*> shows, hides;
+        float timeScale = 1;
+    } presses[] = {
+        {start.object(), {&start.LoadingScreen, &start.Optionbackground}, {&start.allButtons, &start.background}},
+        {options.object(), {&options.OptionsMenu}, {&options.MenuButtons}},
+        {close.object(), {&close.MenuButtons}, {&close.OptionsMenu}},
+        {proceed.object(), {&proceed.LoadingScreen}, {&proceed.allButtons}},
+        {pause.object(), {&pause.optionMenu}, {&pause.joystick, &pause.pianoCollider}, 0},
+        {resume.object(), {&resume.joystick, &resume.pianoCollider}, {&resume.optionMenu}}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(&press - presses);
+        for (Wire<>* screen : press.shows) *screen = Object::create("Shown").switchOff();
+        for (Wire<>* screen : press.hides) fill(*screen);
+        tapOn(press.button);
+        for (Wire<>* screen : press.shows) EXPECT_TRUE(screen->isOn());
+        for (Wire<>* screen : press.hides) EXPECT_FALSE(screen->isOn());
+        EXPECT_EQ(timeScale(), press.timeScale);
+        press.button.switchOff();
+    }
+    EXPECT_EQ(timesPlayed("click"), 4);
+}
+
 }  // namespace

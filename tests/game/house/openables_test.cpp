@@ -160,3 +160,14 @@ TEST_F(Openables, TheDoubleDoorSwingsUntilItIsSmashed) {
     play(0.2f);
     EXPECT_FALSE(leaf);
 }
+
+TEST_F(Openables, AThingRidesOnlyWithADrawer) {
+    auto& rider = Object::create("Key", {}, at({1, 0, 0})).add<objectIsMoving>();
+    for (const std::string_view name : {"Cupboard", "ByroLoda", "Loda"}) {
+        const Object furniture = Object::create(name, {}, at({5, 0, 0}));
+        const Vec3 before = rider.object().position();
+        rider.onTriggerEnter({furniture});
+        furniture.translate(axis::forward);
+        EXPECT_EQ(rider.object().position() - before, name == "Cupboard" ? Vec3(0) : axis::forward) << name;
+    }
+}

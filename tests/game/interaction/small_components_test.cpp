@@ -1,6 +1,9 @@
+#include "engine/render/particles.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/screen_picture.h"
 #include "engine/ui/screen_text.h"
 #include "game/flow/messages.h"
+#include "game/house/door_volumes.h"
 #include "game/interaction/hand_test.h"
 #include "game/interaction/looks.h"
 #include "game/interaction/pushes.h"
@@ -73,6 +76,43 @@ TEST_F(SmallComponents, TheEighthBookShowsTheSign) {
     count.countUpBooks();
     frames(1);
     EXPECT_TRUE(count.allaBooksSkylt.isOn() && count.allaBooksSkylt->travelDown);
+}
+
+TEST_F(SmallComponents, TwoThingsShareTheScreenAndABoardedDoorIsFreedOnce) {
+    auto& tally = make<haveObjects>();
+    tally.handleBild = make<ScreenPicture>();
+    tally.plankaDoorHolder = Object::create("Door");
+    tally.handleOK = tally.brakedPlanka1 = true;
+    frames(1);
+    EXPECT_TRUE(tally.handleBild.position().x == 0.5f && tally.plankaDoorHolder.hasTag("Untagged"));
+    tally.ironKlumpOK = tally.brakedPlanka2 = true;
+    frames(1);
+    EXPECT_TRUE(tally.handleBild.position().x == 0.56f && tally.plankaDoorHolder.hasTag("doorClosed"));
+    tally.plankaDoorHolder.setTag("doorOpen");
+    frames(1);
+    EXPECT_EQ(tally.plankaDoorHolder.tag(), "doorOpen");
+}
+
+TEST_F(SmallComponents, AButtonIsOfferedAtADoorOpenerUntilTheViewMeetsSomethingPlain) {
+    auto& eye = make<SeeDooropener>();
+    eye.yellowRay1 = player;
+    blank(eye.hitDoorButton);
+    for (const std::string_view tag : {"dooropener", "golv", "Untagged"}) {
+        lookAt(tag);
+        frames(1);
+        EXPECT_EQ(eye.hitDoorButton.isOn(), tag != "Untagged") << tag;
+    }
+}
+
+TEST_F(SmallComponents, ParticlesReportOnlyAVase) {
+    const Object emitter = Object::create("Emitter");
+    emitter.add<Particles>(ParticleStyle{.perSecond = 10, .lifeSeconds = 1, .velocity = {0, 0, 8}});
+    emitter.add<particleCollider>();
+    for (const std::string_view tag : {"golv", "vas"}) {
+        lookAt(tag);
+        play(1);
+        EXPECT_EQ(timesLogged("Hit Morvid") > 0, tag == "vas") << tag;
+    }
 }
 
 }  // namespace

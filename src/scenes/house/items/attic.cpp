@@ -1,6 +1,7 @@
 #include "art/items/items.h"
 #include "art/puzzles/puzzles.h"
 #include "art/sounds/sounds.h"
+#include "game/enemies/knockouts.h"
 #include "game/enemies/loose_props.h"
 #include "game/enemies/noise_makers.h"
 #include "game/interaction/plank_hole.h"
@@ -18,9 +19,18 @@ void barTheWay(const House& house) {
     const auto& named = house.items.atticPlanks;
     const Object planks[] = {named[0], Object::create("LastPlank"), named[1], named[2]};
     for (int row = 0; row < 4; ++row) {
-        const Pose pose = facingOut({0, 0.55f + 0.95f * float(row), 0.41f}, row % 2 ? 4 : -3) * at(Vec3(0), Vec3(-16, 0, 0));
+        const Pose pose =
+            facingOut({0, 0.55f + 0.95f * float(row), 0.41f}, row % 2 ? 4 : -3) * at(Vec3(0), Vec3(-16, 0, 0));
         nailPlank(house, planks[row], "plankavind", plan::eavesGap.pose() * pose);
     }
+
+    // They do not stop Morvid, so she knocks them down on her way through.
+    const Vec3 gap{plan::eavesGap.size.x, plan::eavesGap.size.y, 0.8f};
+    auto& barge = addZone(Object::create("PlankGap", {}, plan::eavesGap), {0, gap.y / 2, 0}, gap).add<stopMorvid>();
+    barge.planka1 = named[0];
+    barge.planka2 = named[1];
+    barge.planka3 = named[2];
+    barge.taBortPlanka = art::sounds::pryPlank();
 }
 
 Object addWeakBoard(const House& house, Object hole, int index) {
