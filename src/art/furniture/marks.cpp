@@ -91,7 +91,12 @@ Color paintMark(Mark mark, Vec2 uv) {
 }  // namespace
 
 Texture mark(Mark mark) {
-    return makeSurface(named("mark", double(mark)), [mark](Vec2 uv) { return paintMark(mark, uv); });
+    return makeSurface(named("mark", double(mark)), [mark](Vec2 uv) {
+        // Pictures tile, so anything at one edge would show as a line along the opposite one.
+        Color color = paintMark(mark, uv);
+        color.a *= coverage(toBox(uv, Vec2(0.5f), Vec2(0.485f)), 0.01f);
+        return color;
+    });
 }
 
 }  // namespace art::fixtures
