@@ -138,6 +138,23 @@ TEST_F(KnockOut, TheBarredSaunaFellsHerIfItIsHotAndLetsHerOutIfItIsNot) {
     EXPECT_TRUE(her.bastuKilled && findNamed("Ragdoll(Clone)"));
 }
 
+TEST_F(KnockOut, TheSaunasBarBreaksOffOnceAndIsGoneTenSecondsAfterTheFirstKnock) {
+    const Ref<bomDestroyTrigger> bar = make<bomDestroyTrigger>();
+    const RigidBody& weight = bar.add<RigidBody>().setKinematic(true);
+    bar.add<AudioSource>();
+    bar->morvid = her;
+    bar->taBortPlanka = sound("crack");
+    her.bastuBomNere = true;
+    for (int knock = 0; knock < 2; ++knock) {
+        ASSERT_TRUE(bar);
+        enter(*bar, tagged("bomdestroyer"));
+        EXPECT_FALSE(weight.isKinematic() || her.bastuBomNere);
+        play(5.1f);
+    }
+    EXPECT_FALSE(bar);
+    EXPECT_EQ(timesPlayed("crack"), 1);
+}
+
 TEST_F(KnockOut, OnlyAFreshDartSticksAndItDropsOffAsALooseOne) {
     for (const float age : {2.1f, 1.9f}) {
         auto& dart = make<arrowHit>("Dart");

@@ -22,7 +22,8 @@ void stirItUp() {
 void getBitten() {
     Step step("bitten");
     stirItUp();
-    track(spiderBody, [] { return glm::distance(spiderBody(), feet()) < 4; }, 5, "it comes running");
+    track(
+        spiderBody, [] { return glm::distance(spiderBody(), feet()) < 4; }, 5, "it comes running");
     shot("spider runs");
     waitUntil([] { return spider().SpiderBitePlayer; }, 3, "it bites");
     wait(1.3f);
@@ -35,6 +36,7 @@ void lureItAndLeave() {
     Step step("lured");
     useOn(Item::meat, "platevind");
     waitUntil([] { return spider().spiderStartEat; }, 5, "it eats");
+    expect(spider().meatOnPlate.isActive(), "the meat lies on the dish");
     shot("spider eats");
     walkTo(plan::spiderLoftPrize, 2.5f);
     walkTo(outside, 0.6f);
@@ -61,7 +63,8 @@ void shootIt() {
     lookAt(spiderBody());
     shot("spider in its nest");
     stirItUp();
-    track(spiderBody, [] { return glm::distance(spiderBody(), feet()) < 6; }, 5, "it comes running");
+    track(
+        spiderBody, [] { return glm::distance(spiderBody(), feet()) < 6; }, 5, "it comes running");
     fire();
     waitUntil([] { return spider().spiderDead; }, 1, "it dies");
     wait(2);

@@ -71,7 +71,8 @@ void buildRagdoll(Object root, Vec3 shove) {
     addJoints(root, figure);
     addFade(root, figure, root.add<Fade>());
     for (const Object& part : root.children())
-        if (auto* body = part.get<RigidBody>()) body->setVelocity(root.rotation() * shove * (part.localPosition().y / 3));
+        if (auto* body = part.get<RigidBody>())
+            body->setVelocity(root.rotation() * shove * (part.localPosition().y / 3));
 
     const Object thud = figure.chest.addChild("Thud", at({0, 0.6f, 0.1f}));
     thud.add<SphereCollider>(Vec3(0), 0.5f).setTrigger();

@@ -55,10 +55,12 @@ void addNest(const Cast& cast) {
 }
 
 void addPlate(const Cast& cast) {
-    const Object plate = cast.foodPlate.placeIn({}, plan::foodPlate).setTag("platevind");
-    plate.add<Renderer>(art::feedingDish(), Mobility::fixed);
+    const Object dish = Object::create("Dish", {}, plan::foodPlate);
+    dish.add<Renderer>(art::feedingDish(), Mobility::fixed);
+    // Serving the meat destroys the target, so that is an object of its own.
+    const Object plate = cast.foodPlate.placeIn(dish).setTag("platevind");
     plate.add<BoxCollider>(Vec3(0, 0.1f, 0), Vec3(1.2f, 0.2f, 1.2f)).setNavBake(NavBake::never);
-    cast.meatOnPlate.placeIn(plate, at({0, 0.18f, 0}, 30)).switchOff().add<Renderer>(art::item::meat());
+    cast.meatOnPlate.placeIn(dish, at({0, 0.18f, 0}, 30)).switchOff().add<Renderer>(art::item::meat());
 }
 
 void wireHatchButton(const House& house) {

@@ -51,6 +51,7 @@ void addFarmhand(Object him) {
     auto& mind = him.add<AIfollow>();
     mind.playerVisibleTimer = 10;
     mind.RobotRotatespeed = 6;
+    mind.attackRange = 5;  // He pulls up 4.5 short of the player.
     mind.animationHolder = body;
     mind.monsterHeadAnim = figure.sack;
     mind.maniacHandSmash = figure.tool;

@@ -28,7 +28,7 @@ struct Car {
     Object sparkPlugCable = Object::create("SparkPlugCable");
 
     // Places where an item can lie. They move with the car.
-    Object inBoot = Object::create("InBoot");  ///< 1.7 wide, 1.2 deep, 0.5 high.
+    Object inBoot = Object::create("InBoot");          ///< 1.7 wide, 1.2 deep, 0.5 high.
     Object inGloveBox = Object::create("InGloveBox");  ///< For something small: 0.7 wide, 0.35 deep.
 
     // They sound while they are switched on.
