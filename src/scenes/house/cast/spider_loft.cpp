@@ -60,7 +60,7 @@ void addPlate(const Cast& cast) {
     // Serving the meat destroys the target, so that is an object of its own.
     const Object plate = cast.foodPlate.placeIn(dish).setTag("platevind");
     plate.add<BoxCollider>(Vec3(0, 0.1f, 0), Vec3(1.2f, 0.2f, 1.2f)).setNavBake(NavBake::never);
-    cast.meatOnPlate.placeIn(dish, at({0, 0.18f, 0}, 30)).switchOff().add<Renderer>(art::item::meat());
+    cast.meatOnPlate.placeIn(dish, at({0, 0.06f, 0}, 30)).switchOff().add<Renderer>(art::item::meat());
 }
 
 void wireHatchButton(const House& house) {
