@@ -1,7 +1,7 @@
 #include "look/viewfinder.h"
 
+#include "engine/core/boxes.h"
 #include "engine/physics/raycast.h"
-#include "engine/render/boxes.h"
 #include "engine/render/stage.h"
 #include "engine/scene/world.h"
 

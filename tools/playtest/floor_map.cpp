@@ -2,11 +2,11 @@
 
 #include <queue>
 
+#include "engine/core/boxes.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/capsule_mover.h"
 #include "engine/physics/raycast.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/boxes.h"
 #include "game/house/openables.h"
 #include "game/player/crouch.h"
 #include "playtest/session.h"

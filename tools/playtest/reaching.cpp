@@ -1,8 +1,8 @@
 #include "playtest/reaching.h"
 
+#include "engine/core/boxes.h"
 #include "engine/physics/capsule_mover.h"
 #include "engine/physics/raycast.h"
-#include "engine/render/boxes.h"
 #include "game/house/openables.h"
 #include "game/interaction/pick_up.h"
 #include "game/player/crouch.h"
@@ -24,7 +24,8 @@ std::vector<Collider*> solidsOf(Object target) {
     target.forEachInTree([&](Object part) {
         if (part != target && (part.tag() != target.tag() || part.hasTag("Untagged"))) return;
         for (const auto& component : part.components())
-            if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->isRunning() && !collider->isTrigger())
+            if (auto* collider = dynamic_cast<Collider*>(component.get());
+                collider && collider->isRunning() && !collider->isTrigger())
                 solids.push_back(collider);
     });
     return solids;
@@ -34,11 +35,13 @@ std::vector<Collider*> solidsOf(Object target) {
 class Sights {
 public:
     /// With `throughCovers`, whatever can be opened counts as open.
-explicit Sights(Object target, bool throughCovers = false) : solids_(solidsOf(target)), throughCovers_(throughCovers) {
+    explicit Sights(Object target, bool throughCovers = false)
+        : solids_(solidsOf(target)), throughCovers_(throughCovers) {
         for (const Collider* solid : solids_) points_.push_back(solid->bounds().center());
         for (const Collider* solid : solids_) {
             const Bounds box = solid->bounds();
-            for (int corner = 0; corner < 8; ++corner) points_.push_back(glm::mix(box.center(), cornerOf(box, corner), 0.6f));
+            for (int corner = 0; corner < 8; ++corner)
+                points_.push_back(glm::mix(box.center(), cornerOf(box, corner), 0.6f));
         }
     }
 
@@ -49,18 +52,19 @@ explicit Sights(Object target, bool throughCovers = false) : solids_(solidsOf(ta
         if (std::abs(direction.y) > 0.98f) return false;
         auto hit = raycast(from, direction, reach, viewMask);
         // The player will not be standing there by then.
-while (hit && (*hit == player() || (throughCovers_ && hit->get<game::Openable>())))
-  hit = raycast(hit->point + direction * 0.01f, direction, reach -= hit->distance + 0.01f, viewMask);
+        while (hit && (*hit == player() || (throughCovers_ && hit->get<game::Openable>())))
+            hit = raycast(hit->point + direction * 0.01f, direction, reach -= hit->distance + 0.01f, viewMask);
         return hit && std::find(solids_.begin(), solids_.end(), hit->collider) != solids_.end();
     }
     bool anyFrom(Vec3 from, float reach) const {
-        return std::any_of(points_.begin(), points_.end(), [&](Vec3 point) { return meets(from, point - from, reach); });
+        return std::any_of(points_.begin(), points_.end(),
+                           [&](Vec3 point) { return meets(from, point - from, reach); });
     }
 
 private:
     std::vector<Collider*> solids_;
     std::vector<Vec3> points_;
-bool throughCovers_;
+    bool throughCovers_;
 };
 
 Vec3 eyeAt(const Place& place, bool crouched) {
@@ -107,7 +111,8 @@ std::vector<Object> coversNear(Object target) {
     std::vector<std::pair<float, Object>> covers;
     for (const Collider* collider : around) {
         Object cover = collider->object();
-        bool opens = cover.get<game::Openable>() ? !isDoorToOpen(cover) : cover.hasTag("microdoor") || cover.hasTag("handskfack");
+        bool opens = cover.get<game::Openable>() ? !isDoorToOpen(cover)
+                                                 : cover.hasTag("microdoor") || cover.hasTag("handskfack");
         if (!opens || cover == target || collider != cover.get<Collider>()) continue;
         bool holdsIt = false;
         cover.forEachInTree([&](Object part) { holdsIt |= part == target; });
@@ -150,9 +155,12 @@ Vec3 middleOf(Object target) {
     return solids.empty() ? target.position() : whole.center();
 }
 
-bool canReach(Object target, Vec3 from) { const Sights sights(target, true);
+bool canReach(Object target, Vec3 from) {
+    const Sights sights(target, true);
     const float reach = reachFor(target) - 0.3f;
-    auto hasView = [&](const Place& place) { return sights.anyFrom(eyeAt(place, false), reach) || sights.anyFrom(eyeAt(place, true), reach); };
+    auto hasView = [&](const Place& place) {
+        return sights.anyFrom(eyeAt(place, false), reach) || sights.anyFrom(eyeAt(place, true), reach);
+    };
     floorMap().refresh();
     return !floorMap().findWay(from, middleOf(target), reach + 3.5f, hasView, {}).empty();
 }

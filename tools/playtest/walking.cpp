@@ -1,8 +1,8 @@
 #include "playtest/walking.h"
 
+#include "engine/core/boxes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/raycast.h"
-#include "engine/render/boxes.h"
 #include "game/house/openable.h"
 #include "playtest/body.h"
 #include "playtest/session.h"

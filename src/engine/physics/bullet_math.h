@@ -3,7 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <LinearMath/btTransform.h>
 
-#include "engine/render/boxes.h"
+#include "engine/core/boxes.h"
 
 /// Bullet takes no side on handedness, so values cross over as they are.
 namespace engine {

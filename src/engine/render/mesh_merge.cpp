@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/assets/bytes.h"
-#include "engine/render/boxes.h"
+#include "engine/core/boxes.h"
 
 namespace engine {
 namespace {

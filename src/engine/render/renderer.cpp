@@ -1,6 +1,6 @@
 #include "engine/render/renderer.h"
 
-#include "engine/render/boxes.h"
+#include "engine/core/boxes.h"
 #include "engine/render/stage.h"
 
 namespace engine {

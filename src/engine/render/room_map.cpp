@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/boxes.h"
+#include "engine/core/boxes.h"
 #include "engine/scene/world.h"
 
 namespace engine {

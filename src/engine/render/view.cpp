@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/boxes.h"
+#include "engine/core/boxes.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "bake/encoders.h"
 #include "bake/light/probes.h"
-#include "engine/render/boxes.h"
+#include "engine/core/boxes.h"
 
 namespace tools {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bake/parallel.h"
-#include "engine/render/boxes.h"
+#include "engine/core/boxes.h"
 #include "engine/render/moving_light.h"
 
 namespace tools {
@@ -31,7 +31,8 @@ ProbeGrid gridFor(const RoomMap::Room& room, const Soup& soup, float spacing) {
 }
 
 bool isInTheOpen(Vec3 position, const Soup& soup, const Tracer& tracer) {
-    return stateAt(position, axis::up, soup, tracer) == Sample::State::open && stateAt(position, axis::down, soup, tracer) == Sample::State::open;
+    return stateAt(position, axis::up, soup, tracer) == Sample::State::open &&
+           stateAt(position, axis::down, soup, tracer) == Sample::State::open;
 }
 
 void measure(Probe& probe, RoomId room, const LightSolver& solver, int rays) {
@@ -49,7 +50,8 @@ void measure(Probe& probe, RoomId room, const LightSolver& solver, int rays) {
 const Probe& standInFor(const Probe& probe, const std::vector<Probe>& probes) {
     if (probe.isOpen) return probe;
     auto rank = [&](const Probe& other) { return other.isOpen ? glm::distance(other.position, probe.position) : 1e9f; };
-    return *std::min_element(probes.begin(), probes.end(), [&](const Probe& a, const Probe& b) { return rank(a) < rank(b); });
+    return *std::min_element(probes.begin(), probes.end(),
+                             [&](const Probe& a, const Probe& b) { return rank(a) < rank(b); });
 }
 
 }  // namespace
@@ -59,15 +61,16 @@ Pixel toBakedLight(Vec3 linear, float glow) {
     return toPixel({stored.r, stored.g, stored.b});
 }
 
-ProbeGrid bakeProbes(RoomId id, const RoomMap& map, const Soup& soup, const Tracer& tracer,
-                const LightSolver& solver, const LightQuality& quality) {
+ProbeGrid bakeProbes(RoomId id, const RoomMap& map, const Soup& soup, const Tracer& tracer, const LightSolver& solver,
+                     const LightQuality& quality) {
     const bool isRemote = id == outdoors && map.rooms().size() > 1;
     ProbeGrid grid = gridFor(map.rooms()[id], soup, quality.probeSpacing * (isRemote ? 3 : 1));
     const glm::ivec3 counts = grid.counts;
     std::vector<Probe> probes(std::size_t(counts.x * counts.y * counts.z));
     inParallel(probes.size(), 8, [&](std::size_t i) {
         const Vec3 cell(int(i) % counts.x, int(i) / counts.x % counts.y, int(i) / counts.x / counts.y);
-        const Vec3 share = glm::mix(cell / Vec3(glm::max(counts - 1, 1)), Vec3(0.5f), glm::equal(counts, glm::ivec3(1)));
+        const Vec3 share =
+            glm::mix(cell / Vec3(glm::max(counts - 1, 1)), Vec3(0.5f), glm::equal(counts, glm::ivec3(1)));
         Probe& probe = probes[i];
         probe.position = grid.bounds.min + grid.bounds.size() * share;
         probe.isOpen = map.roomAt(probe.position) == id && isInTheOpen(probe.position, soup, tracer);

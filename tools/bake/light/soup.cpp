@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bake/parallel.h"
-#include "engine/render/boxes.h"
+#include "engine/core/boxes.h"
 #include "engine/render/mesh_merge.h"
 
 namespace tools {
@@ -60,7 +60,8 @@ void Soup::add(const Renderer& renderer, std::uint32_t number) {
     }
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         Triangle triangle{{base + mesh.indices[i], base + mesh.indices[i + 1], base + mesh.indices[i + 2]}};
-        const Vec3 across = glm::cross(corner(triangle, 1) - corner(triangle, 0), corner(triangle, 2) - corner(triangle, 0));
+        const Vec3 across =
+            glm::cross(corner(triangle, 1) - corner(triangle, 0), corner(triangle, 2) - corner(triangle, 0));
         triangle.area = glm::length(across) / 2;
         if (!(triangle.area > 1e-8f)) continue;
         triangle.normal = glm::normalize(across);

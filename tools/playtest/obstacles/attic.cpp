@@ -1,4 +1,4 @@
-#include "engine/render/boxes.h"
+#include "engine/core/boxes.h"
 #include "game/enemies/spider.h"
 #include "game/house/cage_door.h"
 #include "game/interaction/pick_up.h"

@@ -1,5 +1,5 @@
 // The obstacles of the cellar, the ground floor and the yard.
-#include "engine/render/boxes.h"
+#include "engine/core/boxes.h"
 #include "game/enemies/guillotine.h"
 #include "game/interaction/pick_up.h"
 #include "game/interaction/well_crank.h"

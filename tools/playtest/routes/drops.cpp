@@ -16,29 +16,41 @@ void dropAndRetrieve(Item item, std::string_view where, Vec3 from, Vec3 towards,
     fetch(item);
 }
 
+void dropEverywhere(Item item) {
+    fetch(item);
+    dropAndRetrieve(item, "over the hole", plan::weakFloor.inFront(0.8f), plan::weakFloor.position, 0.4f);
+    dropAndRetrieve(item, "on the stairs", plan::mainStairs.point(1, 3, 0), plan::mainStairs.point(4, 3, 0), 0.4f);
+    dropAndRetrieve(item, "against a wall", plan::hall.point(5.5f, 17.5f), plan::hall.point(9, 17.5f), 0.6f);
+    dropAndRetrieve(item, "by the well", plan::well.inFront(1), plan::well.position, 0.6f);
+    // Out of the way of the next.
+    const int place = int(item);
+    walkTo(plan::yard.point(float(place % 8), -3 - float(place / 8)), 1);
+    drop();
+}
+
 /// Every item that fills the hand can be got at, and survives being dropped in the worst places.
 void drops() {
     options().enemy = false;
     options().extraLocks = true;
+    options().layout = 1;
     startGame();
-    for (const char* obstacle : {"hole", "fan", "melon", "well", "playhouse", "secret wall"}) solve(obstacle);
+    solve("hole");
 
-    int dropped = 0;
-    for (std::size_t i = 0; i < game::handItemCount; ++i) {
-        const Item item = Item(i);
-        const std::string_view tag = game::kindOf(item).tag;
-        if (!findTagged(tag)) continue;
-        fetch(item);
-        dropAndRetrieve(item, "over the hole", plan::weakFloor.inFront(0.8f), plan::weakFloor.position, 0.4f);
-        dropAndRetrieve(item, "on the stairs", plan::mainStairs.point(1, 3, 0), plan::mainStairs.point(4, 3, 0), 0.4f);
-        dropAndRetrieve(item, "against a wall", plan::hall.point(5.5f, 17.5f), plan::hall.point(9, 17.5f), 0.6f);
-        dropAndRetrieve(item, "by the well", plan::well.inFront(1), plan::well.position, 0.6f);
-        // Out of the way of the next.
-        walkTo(plan::yard.point(float(dropped % 8), -3 - float(dropped / 8)), 1);
-        drop();
-        ++dropped;
+    // First those that are used up to get at the others.
+    const std::vector<Item> usedUp{Item::melon,      Item::cogwheel1, Item::cogwheel2, Item::crank,
+                                   Item::specialKey, Item::meat,      Item::book};
+    for (Item item : usedUp) dropEverywhere(item);
+    for (std::size_t i = 0; i < game::handItemCount; ++i)
+        if (Item(i) != Item::shotgun && std::find(usedUp.begin(), usedUp.end(), Item(i)) == usedUp.end())
+            dropEverywhere(Item(i));
+
+    for (Item part : {Item::shotgunPart1, Item::shotgunPart2, Item::shotgunPart3}) {
+        fetch(part);
+        walkTo(plan::shotgunTable.inFront(0.8f), 0.5f);
+        waitUntil([] { return !heldItem(); }, 1, "the part is on the table");
     }
-    session().figures["items_dropped"] = std::to_string(dropped);
+    waitUntil([] { return bool(findTagged(game::kindOf(Item::shotgun).tag)); }, 10, "the shotgun is whole");
+    dropEverywhere(Item::shotgun);
 }
 
 const Route route{"drops", drops};

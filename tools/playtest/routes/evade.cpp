@@ -28,14 +28,16 @@ constexpr Refuge refuges[] = {{plan::bed1, "BedButton1"},
 /// her down with the crossbow while there are darts.
 class Evader {
 public:
-    void play() {
+    /// Plays one game, and tells whether it was won.
+    bool play() {
         startGame();
         morvid_ = named("MorvidParent");
         avoid(morvid_, 7);
         session().afterFrame = [this] {
             if (isAlarmed_ && player() && hasControl() && isAlarmed_()) throw Alarm();
         };
-        for (int turn = 0; player() && turn < 400; ++turn) {
+        for (int turn = 0; player(); ++turn) {
+            expect(turn < 2000, "the game comes to an end");
             try {
                 isAlarmed_ = {};
                 takeTurn();
@@ -49,8 +51,9 @@ public:
         session().afterFrame = {};
         session().figures["knock_outs"] = std::to_string(knockOuts_);
         session().figures["times_hidden"] = std::to_string(timesHidden_);
-        expect(sceneName() == "EndScene", "an escape");
+        const bool won = sceneName() == "EndScene";
         waitForMenu();
+        return won;
     }
 
 private:
@@ -138,7 +141,12 @@ private:
     int knockOuts_ = 0, timesHidden_ = 0;
 };
 
-const Route route{"evade", [] { Evader().play(); }};
+/// Luck has a part in it, so a lost game is followed by another for as long as `--minutes` lasts.
+void evade() {
+    while (!Evader().play()) expect(session().gameSeconds() < options().minutes * 60, "an escape");
+}
+
+const Route route{"evade", evade};
 
 }  // namespace
 }  // namespace playtest

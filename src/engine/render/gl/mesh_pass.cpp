@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/boxes.h"
 #include "engine/physics/step_smoothing.h"
-#include "engine/render/boxes.h"
 #include "engine/scene/world.h"
 
 namespace engine {

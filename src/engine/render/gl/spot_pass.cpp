@@ -1,7 +1,7 @@
 #include "engine/render/gl/spot_pass.h"
 
+#include "engine/core/boxes.h"
 #include "engine/physics/step_smoothing.h"
-#include "engine/render/boxes.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scene.h"
