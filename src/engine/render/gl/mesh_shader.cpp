@@ -14,7 +14,7 @@ layout(location = 4) in vec2 layerAndGlow;
 uniform vec4 u[17];
 out vec4 color;
 out vec3 uvAndFog;
-flat out float layer;
+out float layer;
 #ifdef LIGHTMAPPED
 out vec3 lightmapUv;
 #endif
@@ -37,7 +37,7 @@ uniform sampler2DArray surfaces;
 uniform vec4 fog[2];
 in vec4 color;
 in vec3 uvAndFog;
-flat in float layer;
+in float layer;
 #ifdef LIGHTMAPPED
 in vec3 lightmapUv;
 #endif

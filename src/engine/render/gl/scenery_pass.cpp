@@ -24,7 +24,7 @@ layout(location = 4) in vec4 light;
 uniform mat4 toClip;
 uniform vec2 fogRamp;
 out vec4 uvs, colorAndFog;
-flat out float layer;
+out float layer;
 void main() {
     gl_Position = toClip * vec4(position, 1);
     uvs = vec4(uv, lightmapUv);
@@ -37,7 +37,7 @@ uniform sampler2DArray surfaces;
 uniform sampler2D lightmap;
 uniform vec3 fogColor;
 in vec4 uvs, colorAndFog;
-flat in float layer;
+in float layer;
 out vec4 pixel;
 void main() {
     vec3 color = colorAndFog.rgb;
