@@ -39,8 +39,8 @@ Paint rubber() { return plain(rgb(0x28282a)); }
 Paint soot() { return plain(rgb(0x0e0d0d)); }
 
 Paint stone(Color color) { return {surfaces::plaster(), color, 2.5f}; }
-Paint rubble(Color color) { return {surfaces::rubble(), color, 4.5f}; }
-Paint ashlar(Color color) { return {surfaces::ashlar(), color, 4.5f}; }
+Paint rubble(Color color) { return {surfaces::rubble(), color, 3.6f}; }
+Paint ashlar(Color color) { return {surfaces::ashlar(), color, 3.8f}; }
 Paint brick(Color color) { return {surfaces::brick(), color, 3}; }
 Paint plaster(Color color) { return {surfaces::plaster(), color, 5.5f}; }
 Paint wallTiles(Color color) { return {surfaces::tiles(), color, 2.4f}; }
@@ -48,7 +48,7 @@ Paint slates() { return {surfaces::ashlar(), rgb(0x4e5662), 3}; }
 Paint floorboards(Color color) { return {surfaces::planks(), color, 4.5f}; }
 Paint parquet(Color color) { return {surfaces::parquet(), color, 3.6f}; }
 Paint chequer(Color color) { return {surfaces::chequer(), color, 4}; }
-Paint flagstones(Color color) { return {surfaces::flagstones(), color, 5}; }
+Paint flagstones(Color color) { return {surfaces::flagstones(), color, 4.4f}; }
 Paint gravel() { return {surfaces::gravel(), rgb(0x9a958a), 3.5f}; }
 Paint earth() { return {surfaces::gravel(), rgb(0x6b5d4b), 2.2f}; }
 

@@ -5,6 +5,7 @@
 #include "game/enemies/morvid.h"
 #include "game/flow/day_cycle.h"
 #include "navigation_baker/navigation_baker.h"
+#include "playtest/floor_map.h"
 #include "playtest/pictures.h"
 #include "playtest/profiler.h"
 #include "scenes/scenes.h"
@@ -69,6 +70,7 @@ void Session::launch() {
 void Session::launchAfresh() {
     storedSettings_.clear();
     gamesStarted_ = 0;
+    floorMap() = {};
     afterFrame = {};
     launch();
 }

@@ -7,9 +7,9 @@ Mesh flightOfStairs(Vec3 size, float overrun, const Paint& steps, const Paint& s
     return makeMesh(named("stairs", size, overrun, steps, sides, runner.value_or(Paint{})), [&](MeshBuilder& m) {
         constexpr int count = 18;
         const float x = size.x / 2, z = size.z / 2, rise = size.y / count, run = size.z / count;
-        for (int i = 0; i < count; ++i) {
-            // The treads lie mostly under the ramp that is walked on, so that nothing dropped on it is hidden.
-            const float top = (float(i) + 0.4f) * rise, front = float(i) * run - z, back = front + run;
+        for (int i = 1; i < count; ++i) {
+            // The treads' noses just touch the ramp that is walked on, so that nothing dropped on it is hidden.
+            const float top = float(i) * rise, front = float(i) * run - z + 0.09f, back = front + run;
             m.paint(steps.tinted(shade(steps.tint, 0.7f)))
                 .face({{-x, top - rise, front}, {-x, top, front}, {x, top, front}, {x, top - rise, front}});
             m.paint(steps).boxBetween({-x - 0.04f, top - 0.08f, front - 0.07f}, {x + 0.04f, top, back});

@@ -78,10 +78,10 @@ Texture nightView(int variant) {
     grow(tree, {0.2f + 0.28f * float(seed), 0}, 0.12f - 0.1f * float(seed), 0.42f, 0.03f, seed);
     return makeSurface(named("night view", seed), [seed, tree](Vec2 uv) {
         const float cloud = glm::smoothstep(0.4f, 0.75f, fractalNoise(uv, {2, 7}, 4, seed));
-        Color color = blend(blend(rgb(0x6684b0), rgb(0x1f3158), uv.y), rgb(0x7f98be), cloud * 0.4f);
+        Color color = blend(blend(rgb(0x526c98), rgb(0x15223f), uv.y), rgb(0x667ea6), cloud * 0.4f);
         const float firs =
             0.26f + 0.1f * smoothNoise({uv.x, 0}, {3, 1}, seed) + 0.06f * smoothNoise({uv.x, 0}, {40, 1}, seed);
-        color = blend(color, blend(rgb(0x4a6288), rgb(0x22314e), uv.y * 2.8f), coverage(uv.y - firs, 0.01f));
+        color = blend(color, blend(rgb(0x364a6a), rgb(0x18233a), uv.y * 2.8f), coverage(uv.y - firs, 0.01f));
         float toTree = uv.y - 0.05f - 0.04f * smoothNoise({uv.x, 0}, {4, 1}, seed);
         for (const Bough& bough : tree) toTree = std::min(toTree, toSegment(uv, bough.from, bough.to) - bough.radius);
         return blend(color, rgb(0x0d1424), coverage(toTree, 0.006f));

@@ -50,6 +50,11 @@ Mesh bookshelf(Vec3 size) {
         const Hollow hollow = Hollow::within(size - Vec3(0.16f, 0.05f, 0.1f), 0.02f, 0.3f, {0.12f, 0.06f}, 0.2f);
         addWalls(mesh.paint(paints::walnut()), hollow);
         mesh.box({0, size.y - 0.08f, 0.02f}, {size.x, 0.16f, size.z - 0.04f}, 0.05f);
+        // Its back shows from the oratory.
+        const float back = hollow.inside.min.z - 0.06f;
+        mesh.paint(paints::planks(rgb(0x937553))).box({0, size.y / 2, back}, {size.x - 0.3f, size.y - 0.3f, 0.04f});
+        for (const float y : {0.7f, 2.0f, 3.3f})
+            mesh.paint(paints::walnut()).box({0, y, back - 0.02f}, {size.x - 0.4f, 0.26f, 0.06f});
         Bounds shelf = hollow.inside;
         for (int row = 0; row < 5; ++row, shelf.min.y += 0.79f) {
             if (row > 0)

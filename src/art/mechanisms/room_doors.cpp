@@ -112,6 +112,11 @@ Mesh studdedDoor(const LeafShape& shape) {
 Mesh hiddenDoor(const LeafShape& shape, const Paint& wall, const Paint& wainscot, float wainscotHeight) {
     return makeLeaf(named("hidden door", wall, wainscot), shape, [&](MeshBuilder& mesh, float width, float top) {
         addBoards(mesh, paints::pine(), width, top, 6);
+        mesh.paint(paints::oak());
+        for (const float y : {0.6f - top, top - 0.6f})
+            mesh.box({width / 2, y, 0.08f}, {width - 0.2f, 0.3f, 0.08f}, 0.02f);
+        mesh.beam({0.3f, 0.75f - top, 0.07f}, {width - 0.3f, top - 0.75f, 0.07f}, {0.07f, 0.07f});
+        mesh.paint(paints::iron()).ring({width - 0.35f, -0.2f, 0.08f}, axis::forward, 0.13f, 0.025f, 8);
         mesh.paint(wall).boxBetween({0, -top, -0.07f}, {width, top, -0.052f});
         mesh.paint(wainscot).boxBetween({0, -top, -0.11f}, {width, wainscotHeight - top, -0.071f});
     });

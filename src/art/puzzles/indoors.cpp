@@ -108,8 +108,8 @@ Mesh secretWall(Vec3 size) {
 
 Mesh weakBoard(Vec3 size) {
     return makeMesh(named("weak board", size), [&](MeshBuilder& mesh) {
-        const float x = size.x / 2 - 0.025f, z = size.z / 2 - 0.02f;
-        mesh.paint(paints::oldWood().tinted(rgb(0x77684e)));
+        const float x = size.x / 2 - 0.05f, z = size.z / 2 - 0.02f;
+        mesh.paint(paints::paintedWood(rgb(0x6f6e52)));
         for (const float end : {-1.0f, 1.0f})
             slab(mesh,
                  {{-x, z * end},

@@ -11,19 +11,33 @@ Vec2 wobble(Vec2 uv, float amount) {
     return glm::fract(uv + (push - 0.5f) * amount);
 }
 
-/// One stone among others: its own shade and warmth, with edges that round off into the joint.
-Color laidStone(Vec2 uv, float id, float toJoint, float joint, float mortar) {
-    const float face = (0.7f + 0.2f * id) * (0.78f + 0.42f * fractalNoise(uv, {10, 10}, 4, 22));
-    const float warmth = 0.08f * (fraction(id * 7) - 0.5f);
-    const Color stone = shade({1 + warmth, 1, 1 - warmth}, face * blend(0.72f, 1, ramp(joint, joint * 3.5f, toJoint)));
-    return blend(grey(mortar), stone, ramp(joint * 0.5f, joint * 1.2f, toJoint));
+struct Stone {
+    float id, toJoint;
+};
+
+/// Stones of their own shade and warmth, chipped and gritty, whose edges round off into the joints as if lit from
+/// above.
+template <class StoneAt>
+Color laidStones(Vec2 uv, StoneAt stoneAt, float joint, float mortar) {
+    const Stone stone = stoneAt(uv);
+    const auto height = [&](Vec2 point) {
+        const float chips = std::abs(fractalNoise(point + stoneAt(point).id, {12, 12}, 3, 26) - 0.5f);
+        return ramp(joint * 0.5f, joint * 3.5f, stoneAt(point).toJoint) * (1 + 1.1f * chips);
+    };
+    const float slope = height(uv) - height(glm::fract(uv + Vec2(-0.4f, 1) / float(surfaceSize)));
+    const float grit = 0.93f + 0.14f * smoothNoise(uv, {128, 128}, 30);
+    const float face = (0.66f + 0.22f * stone.id) * (0.8f + 0.38f * fractalNoise(uv, {8, 8}, 5, 22));
+    const float warmth = 0.08f * (fraction(stone.id * 7) - 0.5f);
+    const Color lit = shade({1 + warmth, 1, 1 - warmth}, face * (1 + std::clamp(slope * 0.85f, -0.32f, 0.24f)));
+    return shade(blend(grey(mortar), lit, coverage(joint - stone.toJoint)), grit);
 }
 
 Texture coursed(std::string_view name, int columns, int rows, float joint, float mortar) {
-    return makeSurface(name, [=](Vec2 uv) {
+    const auto stoneAt = [=](Vec2 uv) {
         const Block block = blockAt(wobble(uv, 0.014f), columns, rows, 0.5f);
-        return laidStone(uv, block.id, block.toJoint, joint, mortar);
-    });
+        return Stone{block.id, block.toJoint};
+    };
+    return makeSurface(name, [=](Vec2 uv) { return laidStones(uv, stoneAt, joint, mortar); });
 }
 
 float hairlineCracks(Vec2 uv, int seed) {
@@ -41,10 +55,11 @@ Texture plaster() {
 }
 
 Texture rubble() {
-    return makeSurface("rubble", [](Vec2 uv) {
-        const Cell cell = cellNoise(wobble(uv, 0.02f), 7, 27);
-        return laidStone(uv, cell.id, cell.toEdge / 7, 0.006f, 0.42f);
-    });
+    const auto stoneAt = [](Vec2 uv) {
+        const Cell cell = cellNoise(wobble(uv, 0.02f), 6, 27);
+        return Stone{cell.id, cell.toEdge / 6};
+    };
+    return makeSurface("rubble", [=](Vec2 uv) { return laidStones(uv, stoneAt, 0.005f, 0.38f); });
 }
 
 Texture ashlar() { return coursed("ashlar", 3, 6, 0.005f, 0.4f); }

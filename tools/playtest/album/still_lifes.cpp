@@ -28,7 +28,7 @@ const View views[] = {
     {plan::kitchen, 6.6f, 8.6f, 104},
     {plan::scullery, 10.4f, 25, 172},
     {plan::cellarHead, 20, 10.6f, 0, 26},
-    {plan::guestRoom, -16, 14, 38},
+    {plan::guestRoom, -9.6f, 24.6f, 200},
     {plan::study, -19.4f, 7, -42},
     {plan::oratory, -26.6f, 19, 56},
     {plan::reliquary, -24.8f, 24.4f, 4, 12},
@@ -40,7 +40,7 @@ const View views[] = {
     {plan::backLanding, 12.6f, 10.4f, -6},
     {plan::sewingRoom, -13.4f, 14.4f, 12},
     {plan::nursery, -19.2f, 17, -74},
-    {plan::boxRoom, 1.6f, 24.6f, 192},
+    {plan::boxRoom, 1.8f, 22.6f, 200},
     {plan::eaves, 0.4f, 10.2f, 182, 10},
     {plan::cell, 9.6f, 24.8f, 160},
     {plan::duct, 15.2f, 12, 182, 4, 1.6f},
@@ -53,15 +53,15 @@ const View views[] = {
     {plan::workshop, -6.6f, 19, 80},
     {plan::wineCellar, 4, 13, 250},
     {plan::garage, -10, 24.4f, 222},
-    {plan::garageMouth, -12.2f, 26.9f, -80},
+    {plan::garageMouth, -13.6f, 33, 190, 0},
     {plan::northTunnel, -1.2f, 4.4f, 182, 0},
     {plan::crypt, 6.4f, -4.4f, 232},
     {plan::eastTunnel, 11, -5, 86},
     {plan::tileChamber, 20, -1.6f, 24, 12},
     {plan::shedFoot, 23.6f, -3.6f, 176, -12},
     {plan::yard, 11, -5, 252, 0},
-    {plan::woodshed, 20.6f, -9.2f, 198},
-    {plan::lane, -12, 46, 188, -6},
+    {plan::woodshed, 16, -9.4f, 152},
+    {plan::lane, -15.6f, 34, 4, -4},
 };
 static_assert(std::size(views) == plan::rooms.size());
 
@@ -72,12 +72,12 @@ void startWithABareScreen(bool enemy) {
     named("Hud").switchOff();
 }
 
-/// On the kitchen floor, ten at a time.
+/// On the garage floor, ten at a time.
 void layOutItems() {
     constexpr std::size_t perPicture = 10;
-    const Vec3 middle = plan::kitchen.point(11.5f, 2.8f);
+    const Vec3 middle = plan::garage.point(-14, 9.5f);
     tools::Viewfinder viewfinder;
-    viewfinder.stand(middle + Vec3(0, 3.6f, -1.4f), 0, 68);
+    viewfinder.stand(middle + Vec3(0, 2.9f, -1.5f), 0, 63);
     for (std::size_t first = 0; first < game::itemCount; first += perPicture) {
         const Object display = Object::create("Display", {}, at(middle));
         for (std::size_t i = 0; i < perPicture && first + i < game::itemCount; ++i) {
@@ -130,7 +130,7 @@ void characters() {
                                    {"spider", "Spider"},
                                    {"mannequin", "MannequinHead", 0, 25, 8, 0.3f},
                                    {"ombrelise", "Ombrelise", 4},
-                                   {"bats", "Bats", 0.5f}}) {
+                                   {"bats", "Bats", 0.5f, 180, -10}}) {
         const Object figure = named(sitting.object);
         tools::reveal(figure);
         wait(sitting.secondsToAppear);

@@ -78,23 +78,23 @@ inline constexpr std::array openWays{
     crawlHoleEast,
     tunnelMouth,
     shedDoorway,
-    Doorway{{{1.5f, groundY, 12}, north, archSize}},            // hall, dining room
-    Doorway{{{7, groundY, 15}, east, doorSize}},                // hall, scullery
-    Doorway{{{10.5f, groundY, 12}, north, doorSize}},           // scullery, kitchen
-    Doorway{{{5, groundY, 5}, east, doorSize}},                 // dining room, kitchen
-    Doorway{{{-6, groundY, 9}, east, archSize}},                // parlour, dining room
-    Doorway{{{-18, groundY, 7.5f}, east, doorSize}},            // study, parlour
-    Doorway{{{-18, groundY, 14.5f}, east, doorSize}},           // study, guest room
-    Doorway{{{-6, upperY, 24}, east, doorSize}},                // sewing room, landing
-    Doorway{{{7, upperY, 11}, east, doorSize}},                 // landing, back landing
-    Doorway{{{7, upperY, 24}, east, doorSize}},                 // the same, behind the attic stairs
-    Doorway{{{7, atticY, 24}, east, doorSize}},                 // box room, cell
-    Doorway{{{18, cellarY, 24}, east, doorSize}},               // boiler room, cellar stairs
-    Doorway{{{5, cellarY, 21}, east, doorSize}},                // workshop, boiler room
-    Doorway{{{5, cellarY, 13}, east, doorSize}},                // wine cellar, boiler room
-    Doorway{{{-8, cellarY, 19}, east, doorSize}},               // garage, workshop
-    Doorway{{{-8, cellarY, 10}, east, doorSize}},               // garage, wine cellar
-    Doorway{{{24, cellarY, -7}, north, {3.5f, 5, thickness}}},  // tunnel, woodshed stairs
+    Doorway{{{1.5f, groundY, 12}, north, archSize}},               // hall, dining room
+    Doorway{{{7, groundY, 15}, east, doorSize}},                   // hall, scullery
+    Doorway{{{10.5f, groundY, 12}, north, doorSize}},              // scullery, kitchen
+    Doorway{{{5, groundY, 5}, east, doorSize}},                    // dining room, kitchen
+    Doorway{{{-6, groundY, 9}, east, archSize}},                   // parlour, dining room
+    Doorway{{{-18, groundY, 7.5f}, east, doorSize}},               // study, parlour
+    Doorway{{{-18, groundY, 14.5f}, east, doorSize}},              // study, guest room
+    Doorway{{{-6, upperY, 24}, east, doorSize}},                   // sewing room, landing
+    Doorway{{{7, upperY, 11}, east, doorSize}},                    // landing, back landing
+    Doorway{{{7, upperY, 24}, east, doorSize}},                    // the same, behind the attic stairs
+    Doorway{{{7, atticY, 24}, east, doorSize}},                    // box room, cell
+    Doorway{{{18, cellarY, 24}, east, doorSize}},                  // boiler room, cellar stairs
+    Doorway{{{5, cellarY, 21}, east, doorSize}},                   // workshop, boiler room
+    Doorway{{{5, cellarY, 13}, east, doorSize}},                   // wine cellar, boiler room
+    Doorway{{{-8, cellarY, 19}, east, doorSize}},                  // garage, workshop
+    Doorway{{{-8, cellarY, 10}, east, doorSize}},                  // garage, wine cellar
+    Doorway{{{24, cellarY, -7}, north, {2.8f, 4.5f, thickness}}},  // tunnel, woodshed stairs
 };
 
 inline constexpr std::array specialDoors{exitDoor,    saunaDoor,   secretDoor,    spiderLoftDoor, oldDoor,

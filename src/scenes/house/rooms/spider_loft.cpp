@@ -1,3 +1,4 @@
+#include "engine/render/lighting.h"
 #include "scenes/house/rooms/rooms.h"
 
 namespace scenes::rooms {
@@ -31,8 +32,11 @@ void spiderLoft(Decor& room) {
 
 void spiderDen(Decor& room) {
     room.line(
-        {.walls = planks(rgb(0x545750)), .floor = earth(), .ceiling = planks(), .trim = oldWood(), .mouldings = false});
-    
+        {.walls = planks(rgb(0x7c8074)), .floor = earth(), .ceiling = planks(), .trim = oldWood(), .mouldings = false});
+
+    // The moon through the slates, so that the spider shows against the back wall.
+    addLight(
+        {.position = plan::spiderDen.point(-20.4f, 22, 2.1f), .color = rgb(0xa8c0d8), .intensity = 0.9f, .range = 7});
     room.cornerWebs(2.6f, 2.4f);
 }
 
