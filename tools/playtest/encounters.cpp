@@ -1,5 +1,6 @@
 #include "playtest/encounters.h"
 
+#include "engine/physics/raycast.h"
 #include "game/enemies/noise_marker.h"
 #include "game/interaction/item_table.h"
 #include "playtest/body.h"
@@ -14,6 +15,37 @@ void assembleShotgun() {
         fetch(part);
         walkTo(scenes::plan::shotgunTable.inFront(0.9f));
     }
+}
+
+Ref<game::BearTrap> haveHerSearch() {
+    Step step("have her search");
+    fetch(Item::wrench);
+    walkTo(scenes::plan::study.point(-22.5f, 11), 1);  // Far from any stairs.
+    makeNoiseByDropping();
+    walkTo(scenes::plan::bed1.inFront(1.2f));
+    press("BedButton1");
+    letHerIn();
+    waitUntil([] { return bool(findTagged("beartrap")); }, 120, "she drops a trap");
+    wait(3);
+    keepHerOut();
+    press("BedButton1");
+    waitForControl(1);
+    return findTagged("beartrap");
+}
+
+/// A place from which a straight, level walk leads into the trap.
+std::optional<Vec3> runUpTo(Object trap) {
+    for (float yaw = 0; yaw < 360; yaw += 45) {
+        const Vec3 way = euler(0, yaw, 0) * axis::forward, place = trap.position() + way * 2.6f;
+        const auto isClear = [&](float aside) {
+            const Vec3 offset = glm::cross(way, axis::up) * aside + axis::up * 0.4f;
+            return !linecast(trap.position() + offset, place + offset);
+        };
+        const auto floor = raycast(place + axis::up, axis::down, 1.1f);
+        const bool isLevel = floor && floor->distance > 0.9f && floor->normal.y > 0.99f;
+        if (isLevel && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place)) return place;
+    }
+    return {};
 }
 
 }  // namespace
@@ -61,23 +93,19 @@ void track(const std::function<Vec3()>& point, const Condition& until, float sec
 void fire() { press(triggerOf(heldItem().value_or(Item::shotgun))); }
 
 Ref<game::BearTrap> haveHerSetATrap() {
-    Step step("have her set a trap");
-    fetch(Item::wrench);
-    walkTo(scenes::plan::bedroom.point(-9.5f, 8), 0.6f);
-    makeNoiseByDropping();
-    walkTo(scenes::plan::bed1.inFront(1.2f));
-    press("BedButton1");
-    letHerIn();
-    waitUntil([] { return bool(findTagged("beartrap")); }, 120, "she drops a trap");
-    wait(3);
-    keepHerOut();
-    press("BedButton1");
-    waitForControl(1);
-    return findTagged("beartrap");
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const auto trap = haveHerSearch();
+        fetch(Item::wrench);
+        if (const auto place = runUpTo(trap)) {
+            walkTo(*place, 0.5f);
+            return trap;
+        }
+        waitUntil([&] { return !trap; }, 121, "a trap that was left on the stairs is gone");
+    }
+    throw Failure("she sets no trap on open floor");
 }
 
 void stepIn(const Ref<game::BearTrap>& trap) {
-    walkTo(trap.position(), 2.6f);
     lookAt(trap.position());
     shot("set trap");
     walkStraightTo(trap.position(), [&] { return trap->playerStuck; });

@@ -18,7 +18,8 @@ void makeNoiseByDropping();
 /// Waits through the capture that is under way, to the next morning.
 void sleepItOff();
 
-/// A search that comes to nothing makes her set one. She is kept out afterwards.
+/// A search that comes to nothing makes her set one. She is kept out afterwards, and the player is
+/// left a few steps from it, wrench in hand.
 Ref<game::BearTrap> haveHerSetATrap();
 void stepIn(const Ref<game::BearTrap>& trap);
 

@@ -13,7 +13,7 @@ void makeANoiseAndWait() {
     constexpr plan::Spot picture = plan::furnishing::LitenTavla2;
     walkTo(picture.inFront(1.5f) - axis::up);
     walkStraightTo(picture.inFront(0.5f));
-    walkTo(plan::landing.point(1.4f, 13));
+    walkStraightTo(picture.inFront(2));
     waitUntil([] { return her().morvidHearObject; }, 3, "she hears the picture fall");
     lookAt(plan::landing.point(-2, 11, 2.2f));
 

@@ -50,8 +50,6 @@ void getCaught() {
 void springWithAnItem() {
     Step step("spring a trap with an item");
     const auto trap = haveHerSetATrap();
-    fetch(Item::wrench);
-    walkTo(trap.position(), 2.6f);
     walkStraightTo(moveTowards(trap.position(), feet(), 1.35f));
     lookAt(trap.position());
     drop();
