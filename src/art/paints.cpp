@@ -24,6 +24,7 @@ Paint enamel(Color color) { return {surfaces::wornPaint(), color, 2.5f}; }
 Paint cloth(Color color) { return {surfaces::weave(), color, 1.2f}; }
 Paint linen() { return cloth(rgb(0xd9d2bd)); }
 Paint velvet(Color color) { return {surfaces::mottle(), color, 2}; }
+Paint quilted(Color color) { return {surfaces::quilting(), color, 0.55f}; }
 Paint ticking() { return {surfaces::ticking(), rgb(0xd2c9b2), 1.5f}; }
 Paint sacking() { return {surfaces::weave(), rgb(0xa38c62), 2.4f}; }
 Paint leather(Color color) { return {surfaces::mottle(), color, 1}; }

@@ -30,6 +30,7 @@ Paint enamel(Color color = rgb(0xdcd8c6));  ///< Chipped paint on metal: fridge,
 Paint cloth(Color color);
 Paint linen();
 Paint velvet(Color color = rgb(0x682b30));
+Paint quilted(Color color);
 Paint ticking();  ///< A mattress's stripes.
 Paint sacking();
 Paint leather(Color color = rgb(0x5e3a26));

@@ -40,7 +40,7 @@ void Pictures::take(std::string_view name) {
 bool Pictures::takeUnlessDark(std::string_view name) {
     draw();
     const PictureData picture = screen_.read();
-    const auto isLit = [](const Pixel& pixel) { return pixel.r + pixel.g + pixel.b > 60; };
+    const auto isLit = [](const Pixel& pixel) { return pixel.r + pixel.g + pixel.b > 80; };
     if (std::count_if(picture.pixels.begin(), picture.pixels.end(), isLit) < picture.width * picture.height / 8)
         return false;
     write(picture, name);

@@ -168,8 +168,4 @@ Mesh gateLantern() {
     });
 }
 
-Mesh fullMoon() {
-    return makeMesh("full moon", [](MeshBuilder& m) { m.paint(glowing(rgb(0xf2f5ff))).sphere({0, 0, 0}, 1.7f, 20); });
-}
-
 }  // namespace art

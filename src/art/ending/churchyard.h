@@ -22,6 +22,5 @@ Mesh childsGrave();
 Mesh deadTree(int seed);
 /// Hangs from its origin.
 Mesh gateLantern();
-Mesh fullMoon();
 
 }  // namespace art

@@ -218,7 +218,8 @@ Mesh warpedBoards(Vec2 size) {
         m.paint(paints::soot()).box({0, 0, 0}, {size.x, 0.02f, size.y});
         for (int i = -1; i <= 1; ++i) {
             m.group(at({0, 0.025f, size.y / 3 * float(i)}, {3.0f * float(i), 0, i == 0 ? 1.6f : -0.9f}), [&] {
-                m.paint(paints::oldWood()).box({0, 0, 0}, {size.x - 0.05f, 0.05f, size.y / 3 - 0.04f});
+                m.paint(paints::oak().tinted(rgb(0x9a8264)))
+                    .box({0, 0, 0}, {size.x - 0.05f, 0.05f, size.y / 3 - 0.04f});
                 m.paint(paints::rust());
                 for (float end : {-0.44f, 0.44f}) m.cylinder({size.x * end, 0, 0}, {size.x * end, 0.06f, 0}, 0.025f, 5);
             });

@@ -68,7 +68,7 @@ Mesh shelves(Vec3 size, const Paint& wood, Goods goods) {
     return makeMesh(named("fixed shelves", size, wood, double(goods)), [&](MeshBuilder& m) {
         const int count = int(size.y / 0.85f);
         m.paint(wood.tinted(shade(wood.tint, 0.55f)))
-            .box({0, size.y / 2 - 0.05f, 0.04f - size.z / 2}, {size.x - 0.3f, size.y - 0.1f, 0.06f});
+            .box({0, size.y / 2 - 0.05f, 0.06f - size.z / 2}, {size.x - 0.3f, size.y - 0.1f, 0.06f});
         m.paint(wood).box({0, size.y - 0.08f, 0}, {size.x, 0.16f, size.z}, 0.04f);
         m.box({0, 0.1f, -0.03f}, {size.x - 0.2f, 0.2f, size.z - 0.14f});
         for (float side : bothSides)

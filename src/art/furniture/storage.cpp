@@ -118,12 +118,8 @@ Mesh heap(float radius, const Paint& stuff) {
 Mesh dustSheet(Vec3 size) {
     return makeMesh(named("dust sheet", size), [&](MeshBuilder& m) {
         // From the hem up: height, width, depth, and how deep the folds are.
-        constexpr Vec4 levels[]{{0, 1, 1, 0.3f},
-                                {0.42f, 0.9f, 0.88f, 0.1f},
-                                {0.5f, 0.88f, 0.8f, 0.02f},
-                                {0.62f, 0.84f, 0.48f, 0.22f},
-                                {0.93f, 0.76f, 0.3f, 0.03f},
-                                {1, 0.55f, 0.18f, 0}};
+        constexpr Vec4 levels[]{{0.005f, 1, 1, 0.3f},         {0.42f, 0.9f, 0.88f, 0.1f},  {0.5f, 0.88f, 0.8f, 0.02f},
+                                {0.62f, 0.84f, 0.48f, 0.22f}, {0.93f, 0.76f, 0.3f, 0.03f}, {1, 0.55f, 0.18f, 0}};
         std::vector<MeshBuilder::Points3> rings;
         for (Vec4 level : levels) {
             MeshBuilder::Points3& ring = rings.emplace_back(oval(Vec3(0), 1, 1, 20));

@@ -68,11 +68,12 @@ Mesh coffin(const Paint& wood, const Paint& lining) {
     });
 }
 
-Mesh coffinLid(const Paint& wood) {
-    return makeMesh(named("coffin lid", wood), [&](MeshBuilder& m) {
+Mesh coffinLid(const Paint& wood, const Paint& lining) {
+    return makeMesh(named("coffin lid", wood, lining), [&](MeshBuilder& m) {
         m.group(at({0, 0, -coffinHinge.z}), [&] {
             coffinSlab(m.paint(wood), 1.05f, 0.005f, 0.08f);
             coffinSlab(m, 0.8f, 0.08f, 0.16f);
+            coffinSlab(m.paint(lining), 0.86f, -0.02f, 0.01f);
             m.paint(paints::brass()).box({-0.5f, 0.17f, 0}, {1.5f, 0.02f, 0.1f});
             m.box({-0.85f, 0.172f, 0}, {0.1f, 0.03f, 0.65f});
             for (float x : {-1.3f, -0.2f, 0.9f})

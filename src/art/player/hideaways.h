@@ -12,7 +12,7 @@ inline const Vec3 coffinHinge{0, coffinRim, -0.62f};
 /// An open coffin on two trestles, with the head at -x.
 Mesh coffin(const Paint& wood, const Paint& lining);
 /// Lying flat, with its origin at the hinge.
-Mesh coffinLid(const Paint& wood);
+Mesh coffinLid(const Paint& wood, const Paint& lining);
 
 inline constexpr float wardrobeWall = 0.14f;
 

@@ -17,7 +17,7 @@ Texture bloodOverlay(int seed, float reach) {
         const float dropSize = (drop.id - 0.55f) * clamp01(wetness + 0.45f) * 1.3f;
         const float spatter = coverage(drop.toCenter - dropSize + 0.03f, 0.06f);
         const float wet = std::max(pooled, spatter);
-        const float haze = (0.25f + 0.4f * reach) * glm::smoothstep(-0.5f, 0.35f, wetness);
+        const float haze = (0.25f + 0.4f * reach) * glm::smoothstep(-0.25f, 0.35f, wetness);
 
         Color color = blend(rgb(0x6e0808), rgb(0x260202), clamp01(wet * (clots * 0.7f + wetness)));
         color.a = haze + (1 - haze) * wet * 0.72f;

@@ -92,6 +92,14 @@ Texture weave() {
     });
 }
 
+Texture quilting() {
+    return makeSurface("quilting", [](Vec2 uv) {
+        const Vec2 toSeams = glm::abs(glm::sin(Vec2(uv.x + uv.y, uv.x - uv.y) * (2 * pi)));
+        const float puff = std::pow(toSeams.x * toSeams.y, 0.35f), button = 1 - ramp(0.16f, 0.2f, glm::length(toSeams));
+        return grey(blend(blend(0.45f, 0.9f, puff) + 0.1f * fractalNoise(uv, {12, 12}, 4, 13), 0.25f, button));
+    });
+}
+
 Texture ticking() {
     return makeSurface("ticking", [](Vec2 uv) {
         const float stripe = 1 - ramp(0.12f, 0.17f, std::abs(fraction(uv.x * 8) - 0.5f));

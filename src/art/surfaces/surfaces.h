@@ -15,6 +15,7 @@ Texture rust();
 Texture plates();
 Texture weave();
 Texture ticking();
+Texture quilting();
 
 Texture plaster();
 Texture rubble();

@@ -1,5 +1,6 @@
 #include "scenes/ending/end_scene.h"
 
+#include "art/building/exterior.h"
 #include "art/building/windows.h"
 #include "art/ending/churchyard.h"
 #include "art/figures/morvid_figure.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/screen_picture.h"
 #include "game/common/stored_settings.h"
 #include "game/flow/endings.h"
+#include "scenes/house/shell/shell.h"
 #include "scenes/screen/overlays.h"
 #include "scenes/staging.h"
 
@@ -49,7 +51,10 @@ void buildHouseFront() {
 void buildGrounds() {
     buildHouseFront();
     place(art::frontLawn());
-    place(art::fullMoon(), at({-17.5f, 18, -6}));
+    // Tipped, so that the moon stands beside the roof.
+    Object::create("Sky", {}, at(Vec3(0), Vec3(-14, 0, 0)))
+        .add<Renderer>(art::nightSky(shell::towardsMoon))
+        .material.shader = Shading::sky;
     place(art::gateAndRailings(), at({0, 0, gateZ}));
     place(art::childsGrave(), at(grave, 20));
 

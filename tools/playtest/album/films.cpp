@@ -7,18 +7,23 @@
 namespace playtest::album {
 namespace {
 
-/// Plays another route, which takes its own pictures, and adds one every few seconds while the player only watches.
+/// A route takes its own pictures.
+void play(const std::string& route, Difficulty difficulty, bool enemy) {
+    Step step("play " + route);
+    options().difficulty = difficulty;
+    options().enemy = enemy;
+    session().launchAfresh();
+    routes().at(route)();
+}
+
+/// Plays a route and adds a picture every few seconds while the player only watches.
 /// Each of the three wake-ups is filmed on one morning only.
 class Cameraman {
 public:
     void film(const std::string& route, Difficulty difficulty, bool enemy) {
-        Step step("film " + route);
-        options().difficulty = difficulty;
-        options().enemy = enemy;
         title_ = route + (difficulty == Difficulty::practice ? " in practice" : "");
-        session().launchAfresh();
         session().onlooker = [this] { watch(); };
-        routes().at(route)();
+        play(route, difficulty, enemy);
         session().onlooker = {};
     }
 
@@ -39,7 +44,7 @@ private:
         const std::string wakeUp = wakeUpInProgress();
         if (wakeUp != wakeUp_) filmed_.insert(std::exchange(wakeUp_, wakeUp));
         const bool worthFilming = findNamed("PlayerInBed") ? !wakeUp.empty() && !filmed_.contains(wakeUp)
-                                                           : !hasControl() && sceneName() != "Menu";
+                                                           : !player().isActive() && sceneName() != "Menu";
         if (!worthFilming) due_ = now + secondsApart / 2;
         if (now < due_) return;
         const bool taken = session().shotUnlessDark(wakeUp.empty() ? title_ : wakeUp);
@@ -54,10 +59,9 @@ private:
 }  // namespace
 
 void scenes() {
-    session().launchAfresh();
-    routes().at("menu")();
+    for (const char* route : {"menu", "hiding", "fall", "knockouts", "spider"}) play(route, Difficulty::normal, true);
     Cameraman cameraman;
-    for (const char* route : {"caught", "hiding", "fall"}) cameraman.film(route, Difficulty::normal, true);
+    cameraman.film("caught", Difficulty::normal, true);
     for (const char* escape : {"door", "teddy", "car"}) {
         cameraman.film(escape, Difficulty::normal, false);
         cameraman.film(escape, Difficulty::practice, true);

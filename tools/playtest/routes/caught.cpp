@@ -18,11 +18,11 @@ void makeANoiseAndWait() {
     lookAt(plan::landing.point(-2, 11, 2.2f));
 
     waitUntil([] { return her().morvidIsFollow; }, 90, "she comes through the doors and sees the player");
-    shot("seen");
+    if (day() == 1) shot("seen");
     waitUntil([] { return her().playerGetCaught; }, 10, "she catches the player");
     for (const char* moment : {"wind-up", "blow", "gloat"}) {
         wait(0.32f);
-        shot(moment);
+        if (day() == 1) shot(moment);
     }
 }
 

@@ -25,7 +25,7 @@ void downTheHoistShaft() {
     waitUntil([] { return !hasControl(); }, 5, "the landing");
     expect(feet().y < plan::cellarY + 1, "at the foot of the shaft");
     wait(1);
-    shot("fallen");
+    if (today == 1) shot("fallen");
     waitUntil([&] { return day() == today + 1; }, 10, "the next day");
 }
 

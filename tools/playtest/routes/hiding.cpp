@@ -85,8 +85,9 @@ void climbFrom(const plan::Spot& from, const plan::Spot& to) {
     walkTo(from.position);
     lookAt(plan::climbingWindow.center());
     press("OpenDoorButton");
-    wait(1);
+    wait(0.4f);
     shot("window climb");
+    wait(0.6f);
     waitForControl(2);
     expect(glm::distance(feet(), to.position) < 0.3f, "on the other side of the window");
 }

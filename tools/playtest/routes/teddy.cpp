@@ -12,9 +12,11 @@ void teddy() {
     startGame();
     solve("secret door");
     fetch(Item::teddy);
-    letHerIn();
-    waitUntil([] { return her().morvidIsFollow; }, 1, "she comes for whoever has the teddy");
-    keepHerOut();
+    if (!game::isPractice()) {
+        letHerIn();
+        waitUntil([] { return her().morvidIsFollow; }, 1, "she comes for whoever has the teddy");
+        keepHerOut();
+    }
 
     walkTo(plan::teddyPlace.inFront(1.1f));
     lookAt(plan::teddyPlace.point(0, 1.2f, 0));

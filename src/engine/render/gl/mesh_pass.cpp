@@ -14,6 +14,9 @@ constexpr float armsLength = 3;
 /// More than the way that anything goes in one physics step, and than a leaf's distance from the middle of its wall.
 const Vec3 roomMargin{0.35f, 0.1f, 0.35f};
 
+/// Fog dims the sky as much as a thing at this distance.
+constexpr float skyHaze = 20;
+
 bool isLit(Shading shading) { return shading == Shading::solid || shading == Shading::transparent; }
 
 /// Centres the sky on the eye and puts it at the far end of the depth range, however large its mesh is.
@@ -119,7 +122,7 @@ MeshUniforms MeshPass::uniformsOf(const Entry& entry, const PaintedFrame& frame)
 
     MeshUniforms uniforms(frame, material.shader);
     uniforms.toClip = entry.phase == Phase::sky ? skyToClip(frame.view, pose) : frame.view.toClip * pose.matrix();
-    if (entry.phase == Phase::sky) uniforms.fogRamp = {0, frame.stage.setting.fog.on ? 1 : 0};
+    if (entry.phase == Phase::sky) uniforms.fogRamp = {0, frame.fogRamp.x * skyHaze + frame.fogRamp.y};
     uniforms.normalToWorld = glm::mat3x4(
         Pose{{}, pose.rotation, 1.0f / glm::max(glm::abs(pose.scale), 0.001f) * glm::sign(pose.scale)}.matrix());
     uniforms.color = glm::clamp(Vec4(rgbOf(material.color), material.color.a), 0.0f, 1.0f);

@@ -58,7 +58,7 @@ void buildCoffin(const House& house, InCoffinButton& button, const HidingPlace& 
     constexpr float swing = 96, ajar = 9;
     const Object coffin = furnish("Coffin", spot, art::coffin(wood, lining), place, button.object());
     const Object hinge = coffin.addChild("Hinge", at(art::coffinHinge, Vec3(-openAngle - swing, 0, 0)));
-    place.lid.placeIn(hinge, at({0, 0, 0}, Vec3(openAngle, 0, 0))).add<Renderer>(art::coffinLid(wood));
+    place.lid.placeIn(hinge, at({0, 0, 0}, Vec3(openAngle, 0, 0))).add<Renderer>(art::coffinLid(wood, lining));
 
     // The player peers out through the gap under the lid.
     place.view.placeIn(coffin, at({-0.9f, art::coffinRim + 0.06f, 0.2f}, 180)).switchOff();
@@ -101,9 +101,9 @@ void buildBedsAndCoffins(House& house) {
     buildBed<bedButton2, bedEyes2>(house, 1, plan::bed2, art::bed(Bedstead::wood, rgb(0x7a3f3a)));
     buildBed<bedButton3, bedEyes3>(house, 2, plan::bed3, art::bed(Bedstead::brass, rgb(0x5f6e4c)));
     buildCoffin(house, house.hud.coffinButton.add<coffinButton>(), house.player.houseCoffin, plan::houseCoffin,
-                paints::mahogany(), paints::velvet(rgb(0xb9a9a0)), -153.846f);
+                paints::mahogany(), paints::quilted(rgb(0xc9b9b0)), -153.846f);
     buildCoffin(house, house.hud.backyardCoffinButton.add<coffinButtonBackyard>(), house.player.yardCoffin,
-                plan::yardCoffin, paints::pine(), paints::sacking(), 165.669f);
+                plan::yardCoffin, paints::pine(), paints::quilted(rgb(0xb0a484)), 165.669f);
 }
 
 }  // namespace scenes
