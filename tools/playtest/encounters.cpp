@@ -33,10 +33,11 @@ Ref<game::BearTrap> haveHerSearch() {
     return findTagged("beartrap");
 }
 
-/// A place from which a straight, level walk leads into the trap.
+/// A place on the player's side of the trap, from which a straight, level walk leads into it.
 std::optional<Vec3> runUpTo(Object trap) {
-    for (float yaw = 0; yaw < 360; yaw += 45) {
-        const Vec3 way = euler(0, yaw, 0) * axis::forward, place = trap.position() + way * 2.6f;
+    const float side = toEuler(lookRotation(feet() - trap.position())).y;
+    for (const float turn : {0.0f, 20.0f, -20.0f, 45.0f, -45.0f}) {
+        const Vec3 way = euler(0, side + turn, 0) * axis::forward, place = trap.position() + way * 2.6f;
         const auto isClear = [&](float aside) {
             const Vec3 offset = glm::cross(way, axis::up) * aside + axis::up * 0.4f;
             return !linecast(trap.position() + offset, place + offset);
@@ -96,6 +97,7 @@ Ref<game::BearTrap> haveHerSetATrap() {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const auto trap = haveHerSearch();
         fetch(Item::wrench);
+        walkTo(trap.position(), 2.8f);
         if (const auto place = runUpTo(trap)) {
             walkTo(*place, 0.5f);
             return trap;

@@ -25,6 +25,7 @@ void getLockedInAndOut() {
     shot("at the bars");
     waitUntil([] { return her().object().position().y < plan::atticY - 2; }, 300, "she goes away again");
     keepHerOut();
+    waitUntil([] { return !findTagged("beartrap"); }, 121, "the trap that she left on her way out is gone");
 
     solve("cage");
     walkTo(plan::boxRoom.middle(), 2);
