@@ -10,13 +10,6 @@ namespace {
 
 std::string_view triggerOf(Item weapon) { return weapon == Item::crossbow ? "ShootArrowButton" : "ShootGunButton"; }
 
-void assembleShotgun() {
-    for (const Item part : {Item::shotgunPart2, Item::shotgunPart3, Item::shotgunPart1}) {
-        fetch(part);
-        walkTo(scenes::plan::shotgunTable.inFront(0.9f));
-    }
-}
-
 Ref<game::BearTrap> haveHerSearch() {
     Step step("have her search");
     fetch(Item::wrench);
@@ -50,6 +43,13 @@ std::optional<Vec3> runUpTo(Object trap) {
 }
 
 }  // namespace
+
+void assembleShotgun() {
+    for (const Item part : {Item::shotgunPart2, Item::shotgunPart3, Item::shotgunPart1}) {
+        fetch(part);
+        walkTo(scenes::plan::shotgunTable.inFront(0.9f));
+    }
+}
 
 const game::EnemyAIMorvid& her() { return *named("MorvidParent").get<game::EnemyAIMorvid>(); }
 

@@ -23,6 +23,8 @@ void sleepItOff();
 Ref<game::BearTrap> haveHerSetATrap();
 void stepIn(const Ref<game::BearTrap>& trap);
 
+/// Brings its three parts to the table.
+void assembleShotgun();
 /// Fetches the crossbow, or puts the shotgun together, and loads it.
 void arm(Item weapon);
 /// Keeps the view on a moving point until the condition holds.

@@ -1,4 +1,5 @@
 #include "game/interaction/item_table.h"
+#include "playtest/encounters.h"
 #include "playtest/obstacles/obstacles.h"
 #include "playtest/session.h"
 
@@ -44,11 +45,7 @@ void drops() {
         if (Item(i) != Item::shotgun && std::find(usedUp.begin(), usedUp.end(), Item(i)) == usedUp.end())
             dropEverywhere(Item(i));
 
-    for (Item part : {Item::shotgunPart1, Item::shotgunPart2, Item::shotgunPart3}) {
-        fetch(part);
-        walkTo(plan::shotgunTable.inFront(0.8f), 0.5f);
-        waitUntil([] { return !heldItem(); }, 1, "the part is on the table");
-    }
+    assembleShotgun();
     waitUntil([] { return bool(findTagged(game::kindOf(Item::shotgun).tag)); }, 10, "the shotgun is whole");
     dropEverywhere(Item::shotgun);
 }
