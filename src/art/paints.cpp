@@ -4,12 +4,12 @@
 
 namespace art::paints {
 
-Paint oak() { return {surfaces::grain(), rgb(0x937553), 2.5f}; }
+Paint oak() { return {.surface = surfaces::grain(), .tint = rgb(0x937553), .repeat = 1.7f, .grained = true}; }
 Paint walnut() { return oak().tinted(rgb(0x654b39)); }
 Paint mahogany() { return oak().tinted(rgb(0x6b3f33)); }
 Paint pine() { return oak().tinted(rgb(0xb69b74)); }
 Paint oldWood() { return oak().tinted(rgb(0x837a6e)); }
-Paint paintedWood(Color color) { return {surfaces::wornPaint(), color, 3}; }
+Paint paintedWood(Color color) { return {.surface = surfaces::wornPaint(), .tint = color, .repeat = 3, .grained = true}; }
 Paint planks(Color color) { return {surfaces::planks(), color, 4}; }
 Paint panelling(Color color) { return {surfaces::panelling(), color, panellingHeight}; }
 

@@ -10,13 +10,17 @@ Mesh flightOfStairs(Vec3 size, float overrun, const Paint& steps, const Paint& s
         for (int i = 1; i < count; ++i) {
             // The treads' noses just touch the ramp that is walked on, so that nothing dropped on it is hidden.
             const float top = float(i) * rise, front = float(i) * run - z + 0.09f, back = front + run;
+            const float inner = x - 0.2f;  // where the strings begin
             m.paint(steps.tinted(shade(steps.tint, 0.7f)))
-                .face({{-x, top - rise, front}, {-x, top, front}, {x, top, front}, {x, top - rise, front}});
-            m.paint(steps).boxBetween({-x - 0.04f, top - 0.08f, front - 0.07f}, {x + 0.04f, top, back});
-            if (!runner) continue;
-            m.paint(*runner).boxBetween({0.65f - x, top - rise + 0.02f, front - 0.09f},
-                                        {x - 0.65f, top + 0.02f, back - 0.09f});
-            m.paint(paints::brass()).box({0, top + 0.04f, back - 0.12f}, {size.x - 1.1f, 0.04f, 0.04f});
+                .face({{-inner, top - rise, front}, {-inner, top, front}, {inner, top, front}, {inner, top - rise, front}});
+            m.paint(steps.tinted(shade(steps.tint, 0.85f))).boxBetween({-inner, top - 0.08f, front - 0.07f}, {inner, top, back});
+            // A pale edge tells one step from the next, which nothing else does from above.
+            const float edge = runner ? x - 0.6f : inner, y = top + (runner ? 0.035f : 0.012f);
+            m.paint(runner ? paints::brass() : steps.tinted(shade(steps.tint, 1.3f)))
+                .face({{-edge, y, front - 0.1f}, {-edge, y, front - 0.02f}, {edge, y, front - 0.02f}, {edge, y, front - 0.1f}})
+                .face({{-edge, y - 0.05f, front - 0.1f}, {-edge, y, front - 0.1f}, {edge, y, front - 0.1f}, {edge, y - 0.05f, front - 0.1f}});
+            if (runner)
+                m.paint(*runner).boxBetween({0.65f - x, top - rise + 0.02f, front - 0.09f}, {x - 0.65f, top + 0.02f, back - 0.09f});
         }
         const float end = z + overrun, ceiling = size.y - 0.5f, lip = 0.6f * rise;
         m.paint(sides).face({{-x, 0, end}, {x, 0, end}, {x, ceiling, end}, {-x, ceiling, end}});

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int legCount = 8;
 const Vec3 knee{0, 0.5f, 0.52f};  ///< Within the hip, whose z axis points along the leg.
-const Color chitin = rgb(0x6e5644), banding = rgb(0xdcc490);
+const Color chitin = rgb(0x382a2a), banding = rgb(0xdcc490);
 
 Mesh body() {
     return makeMesh("spider body", [](MeshBuilder& mesh) {

@@ -21,6 +21,7 @@ Mesh lavatory() {
     return makeMesh("lavatory", [](MeshBuilder& m) {
         m.paint(china()).lathe({0, 0, 0.15f}, {{0.32f, 0}, {0.22f, 0.25f}, {0.42f, 0.55f}, {0.45f, 0.75f}, {0.34f, 0.75f}, {0, 0.4f}}, 10);
         m.box({0, 0.4f, -0.35f}, {0.45f, 0.8f, 0.4f}, 0.06f);
+        m.paint(leather(rgb(0x33382a))).lathe({0, 0, 0.15f}, {{0.3f, 0.68f}, {0, 0.68f}}, 10);
         m.paint(walnut()).ring({0, 0.79f, 0.15f}, axis::up, 0.39f, 0.07f, 10);
         m.paint(iron()).box({0, 3.7f, -0.35f}, {1.1f, 0.6f, 0.5f}, 0.06f);
         m.paint(copper()).cylinder({0, 0.8f, -0.48f}, {0, 3.4f, -0.48f}, 0.06f, 6).cylinder({0.6f, 2.4f, -0.3f}, {0.6f, 3.8f, -0.3f}, 0.015f, 4);

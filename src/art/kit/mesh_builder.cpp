@@ -11,6 +11,12 @@ namespace {
 
 float turnOf(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
+float extentAlong(Vec3 direction, const MeshBuilder::Points3& points) {
+    const auto isBefore = [&](Vec3 a, Vec3 b) { return glm::dot(a - b, direction) < 0; };
+    const auto [first, last] = std::minmax_element(points.begin(), points.end(), isBefore);
+    return glm::dot(*last - *first, direction);
+}
+
 /// Ear clipping. The outline runs anticlockwise in the x-y plane, and so do the triangles.
 std::vector<std::uint32_t> triangulate(const MeshBuilder::Points2& outline) {
     std::vector<std::uint32_t> left(outline.size()), triangles;
@@ -69,8 +75,9 @@ void MeshBuilder::addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 
 void MeshBuilder::addFlat(const Points3& corners, Vec3 normal, std::span<const std::uint32_t> triangles) {
     // The picture stands upright on walls and lies along x and z on floors.
-    const Vec3 across = std::abs(normal.y) > 0.99f ? axis::right : unit(glm::cross(normal, axis::up));
-    const Vec3 upwards = glm::cross(across, normal);
+    Vec3 across = std::abs(normal.y) > 0.99f ? axis::right : unit(glm::cross(normal, axis::up));
+    Vec3 upwards = glm::cross(across, normal);
+    if (paint_.grained && extentAlong(across, corners) > 1.3f * extentAlong(upwards, corners)) std::swap(across, upwards);
     const auto first = std::uint32_t(mesh_.vertices.size());
     for (Vec3 corner : corners)
         addVertex(corner, normal, Vec2(glm::dot(corner, across), glm::dot(corner, upwards)) / paint_.repeat);

@@ -18,8 +18,9 @@ struct Paint {
     Color tint;
     float repeat = 2;  ///< Units to one repeat of the picture.
     float glow = 0;    ///< At 1 it shows its own colour whatever the light: flames, eyes, the moon.
+    bool grained = false;  ///< The picture is turned to run the long way of each flat face, as wood is cut.
 
-    Paint tinted(Color color) const { return {surface, color, repeat, glow}; }
+    Paint tinted(Color color) const { return {surface, color, repeat, glow, grained}; }
 };
 inline Paint plain(Color color) { return {{}, color}; }
 inline Paint glowing(Color color, float glow = 1) { return {{}, color, 2, glow}; }

@@ -109,16 +109,16 @@ Mesh secretWall(Vec3 size) {
 Mesh weakBoard(Vec3 size) {
     return makeMesh(named("weak board", size), [&](MeshBuilder& mesh) {
         const float x = size.x / 2 - 0.05f, z = size.z / 2 - 0.02f;
-        mesh.paint(paints::paintedWood(rgb(0x6f6e52)));
+        mesh.paint(paints::oldWood().tinted(rgb(0x6c6450)));
         for (const float end : {-1.0f, 1.0f})
             slab(mesh,
                  {{-x, z * end},
                   {x, z * end},
-                  {x, 0.3f + 0.02f * end},
-                  {x * 0.4f, -0.15f + 0.03f * end},
-                  {0, 0.2f + 0.02f * end},
-                  {-x * 0.5f, -0.3f + 0.03f * end},
-                  {-x, 0.02f * end}},
+                  {x, 0.3f + 0.09f * end},
+                  {x * 0.4f, -0.15f + 0.07f * end},
+                  {0, 0.2f + 0.04f * end},
+                  {-x * 0.5f, -0.3f + 0.07f * end},
+                  {-x, 0.1f * end}},
                  -size.y / 2, size.y / 2);
         mesh.paint(paints::rust());
         for (const float end : {-z + 0.15f, z - 0.15f})

@@ -52,7 +52,7 @@ void buildGrounds() {
     buildHouseFront();
     place(art::frontLawn());
     // Tipped, so that the moon stands beside the roof.
-    Object::create("Sky", {}, at(Vec3(0), Vec3(-14, 0, 0)))
+    Object::create("Sky", {}, at(Vec3(0), Vec3(-12, 9, 0)))
         .add<Renderer>(art::nightSky(shell::towardsMoon))
         .material.shader = Shading::sky;
     place(art::gateAndRailings(), at({0, 0, gateZ}));

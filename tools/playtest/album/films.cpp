@@ -16,7 +16,7 @@ void play(const std::string& route, Difficulty difficulty, bool enemy) {
     routes().at(route)();
 }
 
-/// Plays a route and adds a picture every few seconds while the player only watches.
+/// Plays a route and adds a picture every few seconds of its wake-ups and its ending.
 /// Each of the three wake-ups is filmed on one morning only.
 class Cameraman {
 public:
@@ -39,12 +39,14 @@ private:
         return {};
     }
 
+    static bool isEnding() { return sceneName() != "Menu" && (day() > 5 || !session().ending().empty()); }
+
     void watch() {
         const double now = session().gameSeconds();
         const std::string wakeUp = wakeUpInProgress();
         if (wakeUp != wakeUp_) filmed_.insert(std::exchange(wakeUp_, wakeUp));
         const bool worthFilming = findNamed("PlayerInBed") ? !wakeUp.empty() && !filmed_.contains(wakeUp)
-                                                           : !player().isActive() && sceneName() != "Menu";
+                                                           : isEnding();
         if (!worthFilming) due_ = now + secondsApart / 2;
         if (now < due_) return;
         const bool taken = session().shotUnlessDark(wakeUp.empty() ? title_ : wakeUp);
