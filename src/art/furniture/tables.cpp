@@ -84,6 +84,7 @@ Mesh tomb(Vec3 size) {
 Mesh cot(Vec3 size) {
     return makeMesh(named("cot", size), [&](MeshBuilder& m) {
         m.paint(ticking()).box({0, size.y - 0.13f, 0}, {size.x - 0.2f, 0.26f, size.z - 0.1f}, 0.1f);
+        m.paint(cloth(rgb(0x6a302c))).box({0.45f, size.y - 0.13f, 0}, {size.x - 1.5f, 0.28f, size.z - 0.07f}, 0.09f);
         m.paint(sacking()).ellipsoid({0.55f - size.x / 2, size.y + 0.05f, 0}, {0.36f, 0.16f, 0.6f}, 8);
         m.paint(rust()).box({0, size.y - 0.3f, 0}, {size.x - 0.1f, 0.08f, size.z - 0.06f});
         for (float end : bothSides) {

@@ -102,18 +102,19 @@ std::vector<Bounds> drawerBoards(Vec3 size) {
     constexpr float board = 0.06f;
     const float half = size.x / 2 - 0.02f, rim = size.y - 0.08f;
     return {{{-size.x / 2, 0, -board / 2}, {size.x / 2, size.y, board / 2}},
-            {{-half, 0.01f, -size.z}, {half, board, -board / 2}},
-            {{-half, board, -size.z}, {board - half, rim, -board / 2}},
-            {{half - board, board, -size.z}, {half, rim, -board / 2}},
-            {{board - half, board, -size.z}, {half - board, rim, board - size.z}}};
+            {{-half, 0.01f, -size.z}, {half, drawerFloor, -board / 2}},
+            {{-half, drawerFloor, -size.z}, {board - half, rim, -board / 2}},
+            {{half - board, drawerFloor, -size.z}, {half, rim, -board / 2}},
+            {{board - half, drawerFloor, -size.z}, {half - board, rim, board - size.z}}};
 }
 
 Mesh drawerBox(Vec3 size, const Paint& wood, const Paint& handles) {
     return makeMesh(named("drawer", size, wood, handles), [&](MeshBuilder& mesh) {
         const auto boards = drawerBoards(size);
-        // A dark lining shows off what lies on it.
         for (std::size_t i = 1; i < boards.size(); ++i)
-            mesh.paint(i == 1 ? paints::cloth(rgb(0x46584a)) : paints::pine()).boxBetween(boards[i].min, boards[i].max);
+            mesh.paint(paints::pine()).boxBetween(boards[i].min, boards[i].max - axis::up * (i == 1 ? 0.02f : 0));
+        // A dark lining shows off what lies on it.
+        mesh.paint(paints::cloth(rgb(0x46584a))).boxBetween({boards[1].min.x, drawerFloor - 0.02f, boards[1].min.z}, boards[1].max);
         mesh.paint(wood).boxBetween(boards[0].min, boards[0].max + Vec3(0, 0, 0.03f), 0.025f);
         addFrame(mesh.paint(wood.tinted(shade(wood.tint, 0.6f))), {0, size.y / 2, 0.06f}, Vec2(size) - 0.1f, 0.025f,
                  0.012f);

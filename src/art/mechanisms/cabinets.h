@@ -44,4 +44,7 @@ Mesh fridgeCarcass(Vec3 size);
 Hollow microwaveHollow(Vec3 size);
 Mesh microwaveCarcass(Vec3 size);
 
+/// High, so that what lies in a drawer shows over its front.
+inline constexpr float drawerFloor = 0.22f;
+
 }  // namespace art

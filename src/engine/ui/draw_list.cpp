@@ -57,7 +57,7 @@ void DrawList::addText(const Pen& pen, const Rect& box, std::string_view text, c
         });
     };
     // All the shadows first, or each would dim the letter before it.
-    if (style.shadow) addLetters(0.7f, 0);
+    if (style.shadow) addLetters(0.9f, 0);
     addLetters(0, 1);
 }
 

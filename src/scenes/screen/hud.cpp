@@ -158,7 +158,7 @@ Object addLine(Object stack, std::string_view text, const TextStyle& style) {
 Object Hud::hint(std::string_view text) const { return addLine(hints, text, {.size = 0.044f, .color = palette::bone}); }
 
 Object Hud::label(std::string_view text) const {
-    return addLine(labels, text, {.face = Typeface::book, .size = 0.056f, .color = palette::candle, .tracking = 0.02f});
+    return addLine(labels, text, {.face = Typeface::book, .size = 0.056f, .color = rgb(0xffe6b0), .tracking = 0.02f});
 }
 
 void buildHud(House& house) {

@@ -56,7 +56,7 @@ Object drawer(Object body, Vec3 place, Vec3 size, Mesh mesh, Object inside) {
     auto& drawer = makeOpenable<T>(object, slide, {0, 0, size.z - 0.12f});
     drawer.LodaUt = art::sounds::drawerOut();
     drawer.LodaIn = art::sounds::drawerIn();
-    inside.placeIn(object, at({0, 0.06f, -size.z / 2}));
+    inside.placeIn(object, at({0, art::drawerFloor, -size.z / 2}));
     return object;
 }
 
