@@ -15,7 +15,6 @@ GameApp::GameApp(const Setup& setup)
     configuration() = setup.configuration;
     setLinkOpener(openInBrowser);
     scenes::addScenes(world_);
-    if (std::getenv("MORVID_TOLERATE_UNWIRED")) world_.tolerateUnwired();
     world_.load(scenes::names[0]);
 }
 

@@ -9,7 +9,6 @@ class HouseTest : public WorldTest {
 protected:
     HouseTest() {
         tools::installNavigationBaker();
-        if (std::getenv("MORVID_TOLERATE_UNWIRED")) world.tolerateUnwired();
         scenes::addScenes(world);
         world.load("Scene");
     }

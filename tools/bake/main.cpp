@@ -24,9 +24,12 @@ void bakeScene(std::string_view name, const LightQuality& quality, PackWriter& p
 }
 
 void printTally(const PackWriter& pack) {
-    const std::pair<AssetKind, const char*> kinds[] = {{AssetKind::picture, "pictures"}, {AssetKind::mesh, "meshes"},
-                                                       {AssetKind::sound, "sounds"}, {AssetKind::blob, "blobs"}};
-    for (const auto& [kind, label] : kinds) fmt::print("{} {} ({} kB)  ", pack.tally(kind).first, label, pack.tally(kind).second / 1000);
+    const std::pair<AssetKind, const char*> kinds[] = {{AssetKind::picture, "pictures"},
+                                                       {AssetKind::mesh, "meshes"},
+                                                       {AssetKind::sound, "sounds"},
+                                                       {AssetKind::blob, "blobs"}};
+    for (const auto& [kind, label] : kinds)
+        fmt::print("{} {} ({} kB)  ", pack.tally(kind).first, label, pack.tally(kind).second / 1000);
     fmt::print("\n");
 }
 
@@ -42,7 +45,6 @@ int main(int argc, char** argv) try {
 
     installNavigationBaker();
     World world;
-    if (std::getenv("MORVID_TOLERATE_UNWIRED")) world.tolerateUnwired();
     scenes::addScenes(world);
     PackWriter pack;
     for (std::string_view name : scenes::names) bakeScene(name, draft ? draftLight : fullLight, pack);

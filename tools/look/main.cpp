@@ -170,7 +170,6 @@ int main(int argc, char** argv) try {
 
     installNavigationBaker();
     World world;
-    world.tolerateUnwired();
     scenes::addScenes(world);
     world.load(options.scene);
     Photographer photographer(options);

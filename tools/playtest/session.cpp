@@ -59,7 +59,6 @@ Session::~Session() = default;
 void Session::launch() {
     world_.reset();
     world_ = std::make_unique<World>(options().seed);
-    if (std::getenv("MORVID_TOLERATE_UNWIRED")) world_->tolerateUnwired();
     settings().open(storedSettings_, [this](const std::string& text) { return storedSettings_ = text, true; });
     input().setScreen(options().size);
     player_ = {};

@@ -57,10 +57,6 @@ Sound lidShuts() {
     });
 }
 
-Sound engineCranks() {
-    return makeSound("engine cranks", 0.65, [] { return starter(1.5).shape({1, 1, 1, 0.8, 0}); });
-}
-
 Sound engineStarts() {
     return makeSound("engine starts", 0.8, [] {
         return Wave()

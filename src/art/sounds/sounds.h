@@ -70,7 +70,6 @@ Sound pickUpCan();
 Sound putDown();
 Sound fitPart();
 Sound snip();
-Sound padlockOpens();
 Sound metalRattles();  ///< A locked safe, boot or cage.
 Sound pryPlank();
 Sound turnScrew();
@@ -108,7 +107,6 @@ Sound carDoorOpens();
 Sound carDoorShuts();
 Sound lidOpens();
 Sound lidShuts();
-Sound engineCranks();  ///< It turns over and does not catch.
 Sound engineStarts();
 Sound engineIdles();  ///< Loop.
 Sound engineRevs();

@@ -66,15 +66,6 @@ Sound snip() {
     });
 }
 
-Sound padlockOpens() {
-    return makeSound("padlock opens", 0.6, [] {
-        return Wave()
-            .add(scrape(0.2, 1500), 0.3)
-            .add(latch(1350), 1, 0.18)
-            .add(rattling(4, 0.06, [](double pitch) { return clink(2100 * pitch, 0.15); }), 0.5, 0.3);
-    });
-}
-
 Sound metalRattles() {
     return makeSound("metal rattles", 0.6,
                      [] { return rattling(4, 0.1, [](double pitch) { return clang(470 * pitch, 0.16); }); });

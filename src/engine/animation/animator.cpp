@@ -72,10 +72,6 @@ Animator& Animator::bind(std::string eventName, std::function<void()> action) {
     return *this;
 }
 
-bool Animator::hasClip(std::string_view name) const {
-    return std::any_of(playbacks_.begin(), playbacks_.end(), [&](const auto& each) { return each->clip.name == name; });
-}
-
 Animator::Playback* Animator::find(std::string_view name) const {
     for (const auto& playback : playbacks_)
         if (playback->clip.name == name) return playback.get();

@@ -19,7 +19,6 @@ public:
     /// Adds a clip that starts by itself whenever the object is switched on.
     Animator& addAutoClip(Clip clip);
     Animator& bind(std::string eventName, std::function<void()> action);
-    bool hasClip(std::string_view name) const;
 
     /// Stops the other clips. A clip that is already playing is left running; any other starts from its beginning.
     /// With a negative speed it runs from where it is down to its first pose, and rests there.

@@ -41,7 +41,6 @@ NavAgent::~NavAgent() = default;
 
 void NavAgent::setDestination(Vec3 point) { route_->destination = point; }
 Vec3 NavAgent::destination() const { return route_->destination.value_or(object().position()); }
-bool NavAgent::hasDestination() const { return route_->destination.has_value(); }
 
 void NavAgent::clearDestination() {
     route_->destination = route_->plannedFor = std::nullopt;

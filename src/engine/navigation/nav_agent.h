@@ -30,7 +30,6 @@ public:
     /// Cheap to repeat with the same point in every step.
     void setDestination(Vec3 point);
     Vec3 destination() const;
-    bool hasDestination() const;
     void clearDestination();
     /// Exactly zero while it stands: arrived, at speed 0, or held by an obstacle.
     Vec3 velocity() const { return velocity_; }

@@ -60,10 +60,6 @@ void CapsuleCollider::setHeight(float height) {
     if (std::exchange(height_, height) != height) shapeChanged();
 }
 
-void CapsuleCollider::setCenter(Vec3 center) {
-    if (std::exchange(center_, center) != center) shapeChanged();
-}
-
 MeshCollider::MeshCollider(Mesh mesh, bool convex) : indices_(mesh.data().indices), convex_(convex) {
     for (const Vertex& vertex : mesh.data().vertices) points_.push_back(vertex.position);
 }

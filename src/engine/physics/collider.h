@@ -97,7 +97,6 @@ public:
     float height() const { return height_; }
     /// Grows or shrinks about the centre.
     void setHeight(float height);
-    void setCenter(Vec3 center);
 
 private:
     Vec3 center_, direction_;

@@ -53,7 +53,7 @@ void BodyState::rebuild() {
     btVector3 inertia;
     rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
     inertia.setMax(toBullet(Vec3(mass * leastGyrationRadius * leastGyrationRadius)));
-    rigid.setMassProps(mass, turns ? inertia : btVector3(0, 0, 0));
+    rigid.setMassProps(mass, inertia);
     int flags = rigid.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     rigid.setCollisionFlags(form ? flags : flags | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     putObjectAt(place);
@@ -81,12 +81,6 @@ RigidBody& RigidBody::setDamping(float linear, float angular) {
     return *this;
 }
 
-RigidBody& RigidBody::lockRotation() {
-    state_->turns = false;
-    if (isRunning()) physics().noteKindChanged(*state_);
-    return *this;
-}
-
 RigidBody& RigidBody::startAsleep() {
     state_->startsAsleep = true;
     return *this;
@@ -105,12 +99,6 @@ Vec3 RigidBody::spin() const { return fromBullet(state_->rigid.getAngularVelocit
 void RigidBody::setVelocity(Vec3 velocity) {
     if (kinematic_) return;
     state_->rigid.setLinearVelocity(toBullet(velocity));
-    wake();
-}
-
-void RigidBody::setSpin(Vec3 spin) {
-    if (kinematic_ || !state_->turns) return;
-    state_->rigid.setAngularVelocity(toBullet(spin));
     wake();
 }
 

@@ -27,8 +27,6 @@ public:
     RigidBody& setUsesGravity(bool uses);
     /// The share of its speed and of its spin that it loses in a second, from 0 to 1.
     RigidBody& setDamping(float linear, float angular);
-    /// Keeps it from turning.
-    RigidBody& lockRotation();
     /// It stays exactly where the scene put it until something disturbs it: for things on shelves and in drawers.
     RigidBody& startAsleep();
     bool isAsleep() const;
@@ -38,7 +36,6 @@ public:
     void setVelocity(Vec3 velocity);
     /// Radians a second, about a world axis.
     Vec3 spin() const;
-    void setSpin(Vec3 spin);
     /// A force acts for one physics step: the velocity changes by force * 0.02 / mass.
     void addForce(Vec3 force);
     void addForceAt(Vec3 force, Vec3 worldPoint);

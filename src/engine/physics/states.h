@@ -105,7 +105,7 @@ struct BodyState {
     btVector3 center{0, 0, 0};  ///< Of mass, from the object's position along its axes.
     bool formIsStale = true;
     bool placed = false;
-    bool usesGravity = true, turns = true, startsAsleep = false;
+    bool usesGravity = true, startsAsleep = false;
 
     Pose seenLocalPose;
     btTransform seenPlace = btTransform::getIdentity();

@@ -15,8 +15,6 @@ void World::addScene(std::string name, std::function<void()> build) {
     state_->scenes.push_back({std::move(name), std::move(build)});
 }
 
-void World::tolerateUnwired() { state_->toleratesUnwired = true; }
-
 void World::assemble(const std::function<void()>& build) {
     state_->objects.beginAssembly();
     build();
@@ -49,13 +47,10 @@ void World::load(std::string_view name) {
         for (Object root : roots()) state_->objects.findUnwired(root, *state_->loadFaults);
         tryTemplates(*state_->loadFaults);
         faults = *std::exchange(state_->loadFaults, {});
-        if (!faults.empty() && !state_->toleratesUnwired) unload(Survivors::kept);
+        if (!faults.empty()) unload(Survivors::kept);
     });
-    if (!faults.empty()) {
-        const auto text = fmt::format("scene \"{}\" cannot be loaded:\n  {}", scene->name, fmt::join(faults, "\n  "));
-        if (!state_->toleratesUnwired) throw LoadError(text);
-        logWarning("{}", text);
-    }
+    if (!faults.empty())
+        throw LoadError(fmt::format("scene \"{}\" cannot be loaded:\n  {}", scene->name, fmt::join(faults, "\n  ")));
 
     tellSystems(&System::sceneLoaded);
     const int buildIndex = int(scene - scenes.begin());

@@ -35,8 +35,6 @@ public:
     void load(std::string_view name);
     /// Runs `build`, then the creation steps of all that it made. Its wires are not checked.
     void assemble(const std::function<void()>& build);
-    /// Unwired references are reported as warnings and the load goes on.
-    void tolerateUnwired();
 
     void frame(float elapsedSeconds);
     bool quitRequested() const;

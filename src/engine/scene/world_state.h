@@ -48,7 +48,7 @@ struct WorldState {
     std::uint32_t firstTemplateId = 1;
     std::optional<std::vector<std::string>> loadFaults;  ///< There while a scene is loading.
     std::vector<std::type_index> missingComponents;
-    bool toleratesUnwired = false, quitRequested = false;
+    bool quitRequested = false;
 };
 
 inline WorldState* currentWorldState = nullptr;

@@ -5,7 +5,6 @@
 namespace scenes::plan {
 
 // The exit door's company. Its planks, padlocks and bar go on the door and its frame.
-inline constexpr Spot exitLamps = hall.northWall(1.5f, {2, 0.6f, 0.3f}, 4.75f);
 inline constexpr Spot hallCable = hall.northWall(4.7f, {1.1f, 1.4f, 0.4f}, 1.5f);
 inline constexpr Spot batteryLock = hall.northWall(-1.4f, {1.1f, 1.4f, 0.5f}, 1.5f);
 inline constexpr Spot cellarCable = boilerRoom.eastWall(20, {1.1f, 1.4f, 0.4f}, 1.5f);
@@ -52,8 +51,6 @@ inline constexpr Spot foodPlate =
 
 // The garage. The car faces the garage door, is parked near it, and reverses to the south wall.
 inline constexpr Spot car = garage.spot(-15, 18.5f, north, {3.6f, 3.2f, 8});
-inline constexpr Spot carRun = garage.spot(-15, 15, north, {5, 4.4f, 21.5f});
-inline constexpr Spot carExit = garage.spot(-18.6f, 18.5f);  ///< Beside the left seat, wherever along the run.
 
 // The tunnel. There is a plate on each side of the sliding door, so that nobody is shut in.
 inline constexpr Spot tunnelLock = northTunnel.spot(-1.5f, 5.2f, north, {3, 4, 0.4f});

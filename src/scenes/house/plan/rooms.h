@@ -74,7 +74,4 @@ inline constexpr Spot cellarStairs = cellarFoot.spot(20, 17.5f, south, flightSiz
 inline constexpr Spot shedStairs = shedFoot.spot(24, -11.625f, south, {3.5f, storeyHeight, 8.75f});
 inline constexpr std::array flights{mainStairs, backStairs, atticStairs, cellarStairs, shedStairs};
 
-/// Empty ground for cut-scene sets, each 60 across and out of sight of everything else.
-inline constexpr std::array setGrounds{Vec3{200, 0, 0}, Vec3{300, 0, 0}, Vec3{400, 0, 0}};
-
 }  // namespace scenes::plan
