@@ -50,7 +50,9 @@ void keepOutWhenOpen(game::Openable& door, const LeafShape& shape) {
 template <class T>
 Object drawer(Object body, Vec3 place, Vec3 size, Mesh mesh, Object inside) {
     Object object = part(body, "Loda", at(place), mesh);
-    for (const Bounds& board : art::drawerBoards(size)) object.add<BoxCollider>(board);
+    std::vector<Bounds> boards = art::drawerBoards(size);
+    boards.front().max.y += gap;  // or what lies inside could be taken through the crack above the front
+    for (const Bounds& board : boards) object.add<BoxCollider>(board);
     object.add<Animator>();
     object.add<AudioSource>();
     auto& drawer = makeOpenable<T>(object, slide, {0, 0, size.z - 0.12f});
@@ -68,9 +70,10 @@ void displayCabinet(const plan::Spot& spot, const Paint& wood, Wire<Animator>* d
         const LeafShape shape = leafOver(hollow, 2, bay == 0 ? -1 : 1);
         doors[bay] = hangOver(body, hollow, middleOfBay(hollow, bay, 2), shape, art::glazedDoor(shape, wood));
         insides[bay].placeIn(body, at(middleOfBay(hollow, bay, 2)));
-        keepOutWhenOpen(bay == 0 ? static_cast<game::Openable&>(cupboardDoor<Left>(doors[bay], shape, art::sounds::glassDoor()))
-                                 : cupboardDoor<Right>(doors[bay], shape, art::sounds::glassDoor()),
-                        shape);
+        keepOutWhenOpen(
+            bay == 0 ? static_cast<game::Openable&>(cupboardDoor<Left>(doors[bay], shape, art::sounds::glassDoor()))
+                     : cupboardDoor<Right>(doors[bay], shape, art::sounds::glassDoor()),
+            shape);
     }
 }
 
@@ -109,14 +112,16 @@ void buildDrawers(House& house, game::resetDay& reset) {
     for (const auto& [spot, style, wood, handles] : pieces) {
         const Hollow hollow = art::drawerHollow(style, spot.size);
         Object body = carcass("Drawers", spot, hollow, art::drawerCarcass(style, spot.size, wood));
-        body.add<BoxCollider>(Vec3(0, hollow.outside.min.y / 2, 0), hollow.outside.size() * Vec3(1, 0, 1) + axis::up * hollow.outside.min.y);
+        body.add<BoxCollider>(Vec3(0, hollow.outside.min.y / 2, 0),
+                              hollow.outside.size() * Vec3(1, 0, 1) + axis::up * hollow.outside.min.y);
         const bool stacked = style == DrawerStyle::chest;
         const Vec3 size = hollow.inside.size() * (stacked ? Vec3(1, 0.5f, 1) : Vec3(0.5f, 1, 1)) - gap;
         for (int i : {0, 1}) {
             Vec3 place = stacked ? hollow.floor() + axis::up * (size.y + gap) * float(i) : middleOfBay(hollow, i, 2);
             place = {place.x, place.y + gap / 2, hollow.front()};
             const auto build = count < 2 || count >= 10 ? drawer<game::OpenCloseLoda1> : drawer<game::OpenCloseLoda2>;
-            reset.lodas[count] = build(body, place, size, art::drawerBox(size, wood, handles), house.mechanisms.inDrawer[count]);
+            reset.lodas[count] =
+                build(body, place, size, art::drawerBox(size, wood, handles), house.mechanisms.inDrawer[count]);
             ++count;
         }
     }
@@ -153,8 +158,10 @@ void buildWardrobes(House& house, game::resetDay& reset) {
 
 void buildDisplayCabinets(House& house, game::resetDay& reset) {
     const auto& insides = house.mechanisms.inDisplayCabinet;
-    displayCabinet<game::openCloseVitrindoorVRL, game::openCloseVitrindoorVRR>(plan::parlourCabinet, art::paints::mahogany(), &reset.vitrinDoors[0], &insides[0]);
-    displayCabinet<game::openCloseVitrindoorL, game::openCloseVitrindoorR>(plan::hallCabinet, art::paints::walnut(), &reset.vitrinDoors[2], &insides[2]);
+    displayCabinet<game::openCloseVitrindoorVRL, game::openCloseVitrindoorVRR>(
+        plan::parlourCabinet, art::paints::mahogany(), &reset.vitrinDoors[0], &insides[0]);
+    displayCabinet<game::openCloseVitrindoorL, game::openCloseVitrindoorR>(plan::hallCabinet, art::paints::walnut(),
+                                                                           &reset.vitrinDoors[2], &insides[2]);
 }
 
 void buildKitchen(House& house, game::resetDay& reset) {
@@ -167,8 +174,8 @@ void buildKitchen(House& house, game::resetDay& reset) {
         doors.first(4), &insides[0]);
     const Hollow high = art::wallCupboardHollow(plan::kitchenWallCupboard.size);
     kitchenCupboards<game::OpenCloseKitchenDoor2>(
-        carcass("WallCupboard", plan::kitchenWallCupboard, high, art::wallCupboard(plan::kitchenWallCupboard.size)), high,
-        doors.last(2), &insides[4]);
+        carcass("WallCupboard", plan::kitchenWallCupboard, high, art::wallCupboard(plan::kitchenWallCupboard.size)),
+        high, doors.last(2), &insides[4]);
 
     const Hollow cold = art::fridgeHollow(plan::fridge.size);
     Object fridge = carcass("Fridge", plan::fridge, cold, art::fridgeCarcass(plan::fridge.size));
@@ -189,10 +196,17 @@ void buildMicrowave(House& house, game::openDoors& dispatcher) {
     house.mechanisms.inMicrowave.placeIn(body, at(hollow.floor()));
 
     dispatcher.microSparks = body.addChild("Sparks", at(hollow.inside.center())).switchOff();
-    dispatcher.microSparks.add<Particles>(ParticleStyle{
-        .perSecond = 3, .burst = 24, .lifeSeconds = 0.6f, .velocity = {0, 0.6f, 1.6f}, .scatter = 1.4f,
-        .gravity = {0, -6, 0}, .startSize = 0.09f, .endSize = 0.02f, .startColor = rgb(0xcfe4ff),
-        .endColor = rgb(0xff9a40, 0.3f), .glows = true});
+    dispatcher.microSparks.add<Particles>(ParticleStyle{.perSecond = 3,
+                                                        .burst = 24,
+                                                        .lifeSeconds = 0.6f,
+                                                        .velocity = {0, 0.6f, 1.6f},
+                                                        .scatter = 1.4f,
+                                                        .gravity = {0, -6, 0},
+                                                        .startSize = 0.09f,
+                                                        .endSize = 0.02f,
+                                                        .startColor = rgb(0xcfe4ff),
+                                                        .endColor = rgb(0xff9a40, 0.3f),
+                                                        .glows = true});
 }
 
 }  // namespace scenes::mechanisms
