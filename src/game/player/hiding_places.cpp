@@ -33,6 +33,8 @@ void HideButton::onFrame() {
 }
 
 void HideButton::hide() {
+    // Switching a caught player off would end the sequence that ends the day.
+    if (morvid->playerGetCaught) return;
     player.switchOff();
     setHiding(true);
     underBedCam.setLocalAngles({0, place_.viewYaw, 0});

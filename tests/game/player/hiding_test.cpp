@@ -19,8 +19,11 @@ protected:
         button.joystick = stick;
         button.playerPosition = Object::create("Exit", {}, at({7, 1.4f, 9}));
         player.moveTo(at({0, 1.4f, 0}, 33));
-        her.playerNearMorvid = true;
+        her.playerNearMorvid = her.playerGetCaught = true;
+        tap(onButton);
+        EXPECT_TRUE(player.isOn()) << "too late to hide once caught";
 
+        her.playerGetCaught = false;
         tap(onButton);
         EXPECT_TRUE(kind && which && view.isOn());
         EXPECT_FALSE(player.isOn() || stick.object().isOn() || her.playerNearMorvid);
@@ -51,7 +54,8 @@ TEST_F(Hiding, EachPlaceHasItsOwnFlagsAndWayOut) {
     hideAndLeave<bedButton2>(&bedButton::underBed, her.playerHidingUnderBed, her.hidingUnderBed2, 0);
     hideAndLeave<bedButton3>(&bedButton::underBed, her.playerHidingUnderBed, her.hidingUnderBed3, -90);
     hideAndLeave<coffinButton>(&coffinButton::inCoffin, her.playerHidingInCoffin, her.hidingInCoffin4, 0);
-    hideAndLeave<coffinButtonBackyard>(&coffinButton::inCoffin, her.playerHidingInCoffinBackyard, her.hidingInCoffinBY, 0);
+    hideAndLeave<coffinButtonBackyard>(&coffinButton::inCoffin, her.playerHidingInCoffinBackyard, her.hidingInCoffinBY,
+                                       0);
 }
 
 TEST_F(Hiding, TheDuctBlindsHerAndKeepsThePlayerDown) {
@@ -75,7 +79,8 @@ TEST_F(Hiding, EitherWardrobeDoorOpensBothWithOneSound) {
     auto& right = make<IfHgarderobDoorOpens>();
     auto& volume = makeVolume<triggerCloseGarderobdoor>();
     const WardrobeWires wires{left, right, Object::create("Button"), pursuer, movement};
-    static_cast<WardrobeWires&>(left) = static_cast<WardrobeWires&>(right) = static_cast<WardrobeWires&>(volume) = wires;
+    static_cast<WardrobeWires&>(left) = static_cast<WardrobeWires&>(right) = static_cast<WardrobeWires&>(volume) =
+        wires;
     left.gardeDoorH = wires.doorH;
     right.gardeDoorV = wires.doorV;
     left.gardeDoorsOpen = sound("creak");
