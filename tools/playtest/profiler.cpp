@@ -39,8 +39,7 @@ void Profiler::Times::add(const std::function<void()>& work) {
 }
 
 void Profiler::measure(const std::function<void()>& simulate) {
-    const bool wasInHouse = sceneName() == "Scene";
-    const std::size_t objectsBefore = world().objectCount();
+    const std::uint64_t madeBefore = world().thingsMade();
     std::uint64_t allocations = 0;
     int drawCalls = 0;
     frames_.add([&] {
@@ -53,15 +52,18 @@ void Profiler::measure(const std::function<void()>& simulate) {
     mostDrawCalls_ = std::max(mostDrawCalls_, drawCalls);
     if (firstFrameSeconds_ == 0) firstFrameSeconds_ = secondsSince(launch);
 
-    if (!wasInHouse || sceneName() != "Scene") {
-        if (sceneName() == "Scene") houseLoadSeconds_ = std::max(houseLoadSeconds_, frames_.wall.back() / 1000);
+    // Loading the house takes two frames: the one that builds it, and the one with every first step.
+    framesInHouse_ = sceneName() == "Scene" ? framesInHouse_ + 1 : 0;
+    if (framesInHouse_ <= 2) {
+        if (framesInHouse_ > 0 && houseLoadFrames_++ < 2) houseLoadSeconds_ += frames_.wall.back() / 1000;
         frames_.wall.pop_back();
         frames_.processor.pop_back();
         return;
     }
-    if (world().objectCount() <= objectsBefore) {
+    if (world().thingsMade() == madeBefore) {
         ++quietFrames_;
         quietAllocations_ += allocations;
+        allocatingFrames_ += allocations > 0;
     }
     if (const Camera* camera = drawingCamera(); camera && options().verbose) {
         fmt::print("frame {:.1f} ms, {:.1f} on all threads, {} calls, {} allocations, in '{}' at {} facing {:.0f}\n",
@@ -88,11 +90,13 @@ std::map<std::string, std::string> Profiler::report() const {
         {"floor_cpu_ms", percentile(floors_.processor, 0.5)},
         {"draw_calls_max", mostDrawCalls_},
         {"allocations_per_frame", double(quietAllocations_) / double(std::max<std::uint64_t>(quietFrames_, 1))},
+        {"quiet_frames", double(quietFrames_)},
+        {"quiet_frames_that_allocate", double(allocatingFrames_)},
         {"peak_rss_mib", double(usage.ru_maxrss) / 1024},
         {"first_frame_s", firstFrameSeconds_},
         {"house_first_frame_s", houseLoadSeconds_}};
     std::map<std::string, std::string> report;
-    for (const auto& [name, value] : figures) report[name] = fmt::format("{:.4g}", value);
+    for (const auto& [name, value] : figures) report[name] = fmt::format("{:.5g}", value);
     return report;
 }
 

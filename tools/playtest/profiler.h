@@ -11,7 +11,7 @@ namespace playtest {
 
 class Pictures;
 
-/// Draws and times every frame. It counts those in the house, other than the one that loads it.
+/// Draws and times every frame. It counts those in the house, once it has been loaded.
 class Profiler {
 public:
     explicit Profiler(Pictures& pictures) : pictures_(pictures) {}
@@ -32,8 +32,8 @@ private:
     engine::Yardstick yardstick_;
     Times frames_, floors_;
     double firstFrameSeconds_ = 0, houseLoadSeconds_ = 0;
-    int mostDrawCalls_ = 0;
-    std::uint64_t quietFrames_ = 0, quietAllocations_ = 0;
+    int framesInHouse_ = 0, houseLoadFrames_ = 0, mostDrawCalls_ = 0;
+    std::uint64_t quietFrames_ = 0, quietAllocations_ = 0, allocatingFrames_ = 0;  ///< Quiet: nothing is created.
 };
 
 }  // namespace playtest

@@ -1,3 +1,4 @@
+#include "engine/core/reserved.h"
 #include "engine/animation/animator.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ struct Animator::Playback {
 };
 
 struct Animator::Target {
-    std::string name;
+    std::string_view name;  ///< In its clip.
     Object object;
     Pose rest;
     Vec3 offset[3] = {};  ///< By channel.
@@ -49,14 +50,17 @@ public:
     }
 
 private:
-    std::vector<Ref<Animator>> playing_;
+    std::vector<Ref<Animator>> playing_ = reserved<Ref<Animator>>();
 };
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
 Animator& Animator::addClip(Clip clip) {
-    playbacks_.push_back(std::make_unique<Playback>(std::move(clip)));
+    // Targets are bound when a clip first plays, which must not allocate.
+    const std::size_t tracks = clip.tracks.size();
+    playbacks_.emplace_back(std::make_unique<Playback>(std::move(clip)))->targetOfTrack.reserve(tracks);
+    targets_.reserve(tracks * 2);
     return *this;
 }
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 
 #include "engine/assets/pack_format.h"
 
@@ -52,6 +53,7 @@ private:
     BlobData read(std::uint64_t offset, std::size_t size) {
         expectData(offset + size <= fileSize_, "it ends too early");
         BlobData bytes(size);
+        const std::lock_guard turn(reading_);
         file_.seekg(std::streamoff(offset)).read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
         expectData(bool(file_), "it ends too early");
         return bytes;
@@ -79,6 +81,7 @@ private:
 
     std::string path_;
     std::ifstream file_;
+    std::mutex reading_;
     std::uint64_t fileSize_ = sizeof(PackHeader), dataStart_ = 0;
     std::array<std::map<std::string, PackEntry, std::less<>>, 4> tables_;
 };

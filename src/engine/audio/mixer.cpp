@@ -81,9 +81,25 @@ void Mixer::sceneUnloaded() {
     endVoices([](const Voice& voice) { return !voice.source; });
 }
 
+void Mixer::sceneLoaded() {
+    if (!AssetSource<SoundData>::current) return;
+    for (Sound sound : Sound::all()) {
+        secondsOf(sound);
+        if (SoundOutput* output = SoundOutput::current()) output->prepare(sound);
+        sound.releaseData();
+    }
+}
+
+float Mixer::secondsOf(Sound sound) {
+    if (sound.id() >= lengths_.size()) lengths_.resize(sound.id() + 1);
+    std::optional<float>& length = lengths_[sound.id()];
+    if (!length) length = sound.data().seconds();
+    return *length;
+}
+
 void Mixer::endFrame() {
-    std::erase_if(voices_, [](Voice& voice) {
-        if (loops(voice) || voice.elapsed < voice.sound.data().seconds()) return false;
+    std::erase_if(voices_, [this](Voice& voice) {
+        if (loops(voice) || voice.elapsed < secondsOf(voice.sound)) return false;
         releaseChannel(voice, false);
         return true;
     });
@@ -127,7 +143,7 @@ void Mixer::sound(Voice& voice, const Pose& listener, SoundOutput& output, bool 
         releaseChannel(voice, true);
     } else if (voice.channel >= 0) {
         output.update(voice.channel, hearing);
-    } else if (const double length = voice.sound.data().seconds(); length > 0) {
+    } else if (const double length = secondsOf(voice.sound); length > 0) {
         voice.channel = output.start(voice.sound, float(std::fmod(voice.elapsed, length)), hearing);
     }
 }

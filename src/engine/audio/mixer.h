@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -35,6 +36,8 @@ public:
 
     void endFrame() override;
     void sceneUnloaded() override;
+    /// Fetches all packed sounds, so that none causes a hitch when it is first played.
+    void sceneLoaded() override;
 
     float listenerVolume = 1;
     bool paused = false;
@@ -45,7 +48,10 @@ private:
     void endVoices(Predicate&& ends);
     void sound(Voice& voice, const Pose& listener, SoundOutput& output, bool measureWalls);
 
+    float secondsOf(Sound sound);
+
     std::vector<Voice> voices_;
+    std::vector<std::optional<float>> lengths_;  ///< By sound id.
 };
 
 }  // namespace engine

@@ -142,6 +142,8 @@ void SoundOutput::setSuspended(bool suspended) {
     }
 }
 
+void SoundOutput::prepare(Sound sound) { device_->bufferFor(sound); }
+
 int SoundOutput::start(Sound sound, float offset, const Hearing& hearing) {
     for (int channel = 0; channel < Device::channels; ++channel) {
         const ALuint source = device_->sources[std::size_t(channel)];

@@ -39,6 +39,8 @@ public:
     void update(int channel, const Hearing& hearing);
     /// Frees a channel. Unless it is `cut`, its sound runs out first: the device's clock lags the game's a little.
     void release(int channel, bool cut);
+    /// Gives the device its own copy of a sound ahead of its first use.
+    void prepare(Sound sound);
 
 private:
     struct Device;

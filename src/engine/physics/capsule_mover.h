@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/reserved.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ public:
     Vec3 velocity() const { return velocity_; }
 
 private:
-    std::vector<ColliderState*> nearby_;
+    std::vector<ColliderState*> nearby_ = reserved<ColliderState*>();
     Vec3 velocity_{0};
     bool grounded_ = false;
 };

@@ -107,7 +107,6 @@ void Physics::reshape(ColliderState& collider, BodyState* body, Vec3 scale) {
     collider.scale = scale;
     collider.shapeIsStale = false;
     collider.movedForStep = 0;
-    collider.touching.reserve(8);
 }
 
 void Physics::attach(JointState& joint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/reserved.h"
 #include "engine/physics/raycast.h"
 #include "engine/physics/simulation.h"
 #include "engine/physics/trigger_pairs.h"
@@ -65,9 +66,9 @@ private:
     StateList<BodyState, &BodyState::awakeSlot> awake_;
     std::uint64_t step_ = 1, updates_ = 1;
 
-    std::vector<BodyState*> moving_;
-    std::vector<ColliderState*> nearby_;
-    std::vector<ColliderTree::Crossing> crossings_;
+    std::vector<BodyState*> moving_ = reserved<BodyState*>();
+    std::vector<ColliderState*> nearby_ = reserved<ColliderState*>();
+    std::vector<ColliderTree::Crossing> crossings_ = reserved<ColliderTree::Crossing>();
 };
 
 Physics& physics();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/reserved.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
@@ -44,7 +45,7 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
-    std::vector<State*> entries_;
+    std::vector<State*> entries_ = reserved<State*>(1024);
 };
 
 struct ColliderState {
@@ -71,8 +72,8 @@ struct ColliderState {
     Bounds bounds;
     btDbvtNode* leaf = nullptr;  ///< Null while it is out of the world.
 
-    std::vector<ColliderState*> ignored;
-    std::vector<ColliderState*> touching;  ///< The other sides of its trigger pairs.
+    std::vector<ColliderState*> ignored = reserved<ColliderState*>(2);
+    std::vector<ColliderState*> touching = reserved<ColliderState*>(16);  ///< The other sides of its trigger pairs.
 
     /// Its stand-in among the simulated bodies, unless it is part of a free one.
     std::optional<btRigidBody> prop;
@@ -96,7 +97,7 @@ struct BodyState {
     void rebuild();
 
     RigidBody& owner;
-    std::vector<ColliderState*> colliders;
+    std::vector<ColliderState*> colliders = reserved<ColliderState*>(2);
     std::vector<JointState*> joints;
 
     btSphereShape speck{0.01f};  ///< The form of a body without solid colliders.

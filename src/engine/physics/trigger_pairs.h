@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/reserved.h"
 #include "engine/physics/collider_tree.h"
 
 namespace engine {
@@ -45,9 +46,12 @@ private:
 
     const ColliderTree &solids_, &volumes_;
     StateList<ColliderState, &ColliderState::movedSlot> moved_;
-    std::vector<Pair> entered_, left_, sending_;
-    std::vector<Stay> stays_, sendingStays_;
-    std::vector<ColliderState*> nearby_;
+    std::vector<Pair> entered_ = reserved<Pair>();
+    std::vector<Pair> left_ = reserved<Pair>();
+    std::vector<Pair> sending_ = reserved<Pair>();
+    std::vector<Stay> stays_ = reserved<Stay>();
+    std::vector<Stay> sendingStays_ = reserved<Stay>();
+    std::vector<ColliderState*> nearby_ = reserved<ColliderState*>();
 };
 
 }  // namespace engine

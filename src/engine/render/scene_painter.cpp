@@ -76,7 +76,12 @@ int ScenePainter::State::draw(const Camera& camera, Stage& stage) {
     glEnable(GL_SCISSOR_TEST);
     keepWithin(Visibility::wholeScreen);
     drawPasses(frame);
-    if (isNewScene) spots.warmUp(frame);
+    if (isNewScene) {
+        glScissor(0, 0, 0, 0);
+        scenery.warmUp();
+        spots.warmUp(frame);
+        meshes.warmUp(frame);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);

@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/scene/world_state.h"
 
@@ -16,7 +18,12 @@ std::string classNameOf(const std::type_info& type) {
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
-std::string Component::className() const { return classNameOf(typeid(*this)); }
+const std::string& Component::className() const {
+    static std::unordered_map<std::type_index, std::string> names;
+    std::string& name = names[typeid(*this)];
+    if (name.empty()) name = classNameOf(typeid(*this));
+    return name;
+}
 
 void Component::setEnabled(bool enabled) {
     enabled_ = enabled;

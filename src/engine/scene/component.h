@@ -25,7 +25,7 @@ public:
     /// Counts up in order of creation, which is the fixed order in which components take their steps.
     std::uint64_t serial() const { return serial_; }
     /// Without its namespace.
-    std::string className() const;
+    const std::string& className() const;
 
 protected:
     /// Once, when the object is first active, whether or not the component is enabled.

@@ -21,6 +21,7 @@ public:
         for (std::size_t i = 0; i < nodes_.size(); ++i)
             if (nodes_[i]->self.generation_ != 0) visit(*nodes_[i]);
     }
+    std::uint64_t thingsMade() const { return nextSerial_ - 1; }
     std::size_t size() const { return nodes_.size() - freeSlots_.size(); }
 
     Object create(std::string_view name, Object parent, const Pose& pose);
@@ -58,6 +59,7 @@ private:
     std::unordered_map<std::type_index, std::vector<Component*>> byClass_;
     std::vector<Removal> removals_;
     std::vector<Ref<Component>> heldBack_;
+    std::unordered_map<std::string_view, std::size_t> madeByClass_;
     std::uint64_t nextSerial_ = 1, firstHeldBack_ = 0;
     int assemblies_ = 0;
 };

@@ -111,6 +111,8 @@ std::vector<Object> World::roots() const {
     return found;
 }
 
+std::uint64_t World::thingsMade() const { return state_->objects.thingsMade(); }
+
 std::size_t World::objectCount() const { return state_->objects.size(); }
 
 std::uint64_t World::stateHash() const {

@@ -20,11 +20,14 @@ public:
     /// The finger that drags a slider, and that slider's place.
     int sliderFinger = -1;
     Rect draggedSlider;
+    /// Until the painter has fetched the scene's pictures.
+    bool sceneIsNew = true;
 
     /// Replaces the contents of `list` with everything on the screen, from back to front.
     void draw(DrawList& list) const;
 
     void endFrame() override { guiDrawing.clear(); }
+    void sceneLoaded() override { sceneIsNew = true; }
     void sceneUnloaded() override { skin = {}; }
 };
 

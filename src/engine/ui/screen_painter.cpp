@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "engine/input/touch.h"
+#include "engine/scene/world.h"
 #include "engine/ui/font.h"
+#include "engine/ui/screen_element.h"
 #include "engine/ui/screen_layer.h"
 #include "engine/ui/screen_shaders.h"
 
@@ -61,7 +63,9 @@ struct ScreenPainter::State {
     State();
     ~State();
 
+    void takeUpScene();
     void fillBuffer();
+    GLuint pictureFor(Texture texture);
     GLuint textureFor(const Quad& quad);
     void drawRun(std::size_t first, std::size_t count);
 
@@ -119,12 +123,27 @@ GLuint ScreenPainter::State::textureFor(const Quad& quad) {
         if (!name) name = makeTexture(GL_ALPHA, Font::atlasWidth, Font::atlasHeight, findFont(quad.face)->atlas.data());
         return name;
     }
-    GLuint& name = pictures[quad.texture.id()];
+    return pictureFor(quad.texture);
+}
+
+GLuint ScreenPainter::State::pictureFor(Texture texture) {
+    GLuint& name = pictures[texture.id()];
     if (!name) {
-        const PictureData& picture = quad.texture.data();
+        const PictureData& picture = texture.data();
         name = makeTexture(GL_RGBA, picture.width, picture.height, picture.pixels.data());
+        texture.releaseData();
     }
     return name;
+}
+
+/// Lets the last scene's pictures go, and fetches all of this one's, so that none causes a hitch when it first shows.
+void ScreenPainter::State::takeUpScene() {
+    for (const auto& picture : std::exchange(pictures, {})) glDeleteTextures(1, &picture.second);
+    for (Object root : world().roots()) {
+        root.forEachInTree([&](Object object) {
+            if (const auto* element = object.get<ScreenElement>(); element && element->texture) pictureFor(element->texture);
+        });
+    }
 }
 
 void ScreenPainter::State::drawRun(std::size_t first, std::size_t count) {
@@ -140,6 +159,7 @@ ScreenPainter::ScreenPainter() : state_(std::make_unique<State>()) {}
 ScreenPainter::~ScreenPainter() = default;
 
 int ScreenPainter::draw() {
+    if (std::exchange(screenLayer().sceneIsNew, false)) state_->takeUpScene();
     screenLayer().draw(state_->list);
     const std::vector<Quad>& quads = state_->list.quads();
     if (quads.empty()) return 0;

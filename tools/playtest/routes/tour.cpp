@@ -21,21 +21,21 @@ void lookAround(const plan::Room& room) {
     }
 }
 
-/// Being caught only interrupts the walk.
+/// False if the room is locked, or she catches the player on the way.
 bool walkInto(const plan::Room& room) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        try {
-            if (!canWalkTo(room.middle(), 2)) return false;
-            walkTo(room.middle(), 2);
-            return true;
-        } catch (const LostControl&) {
-            waitUntil([] { return hasControl() || sceneName() == "Menu"; }, 180, "the next morning");
-            if (sceneName() == "Menu") startGame();
-        }
+    const float nearEnough = std::min(room.inside().size().x, room.inside().size().z) / 2 - 0.5f;
+    try {
+        if (!canWalkTo(room.middle(), nearEnough)) return false;
+        walkTo(room.middle(), nearEnough);
+        return true;
+    } catch (const LostControl&) {
+        waitUntil([] { return hasControl() || sceneName() == "Menu"; }, 180, "the next morning");
+        if (sceneName() == "Menu") startGame();
+        return false;
     }
-    return false;
 }
 
+/// A room that the player does not get into is looked round with a camera of the tour's own, while the game goes on.
 void walkThroughEveryRoom() {
     startGame();
     int walked = 0;

@@ -149,13 +149,18 @@ const MeshShader& MeshPass::shaderFor(const MeshUniforms& uniforms) {
     return *lightmappedShader_;
 }
 
+void MeshPass::warmUp(const PaintedFrame& frame) {
+    const auto any = std::find_if(meshes_.begin(), meshes_.end(), [](const auto& mesh) { return mesh.has_value(); });
+    if (any == meshes_.end()) return;
+    shader_.set(MeshUniforms(frame, Shading::solid));
+    (*any)->geometry.draw();
+}
+
 void MeshPass::draw(Phase phase, PaintedFrame& frame) {
     for (const Entry& entry : entries_) {
         if (entry.phase != phase) continue;
         const MeshUniforms uniforms = uniformsOf(entry, frame);
-        setBlending(entry.renderer->material.blends());
-        // All of the sky is at one depth, so its faces cover each other in the order of its mesh.
-        if (phase == Phase::sky) glDepthMask(GL_FALSE);
+        setBlending(entry.renderer->material.blends() || phase == Phase::sky);  // its parts must not fight for depth
         shaderFor(uniforms).set(uniforms);
         onDevice(entry.renderer->mesh).geometry.draw();
         ++frame.drawCalls;

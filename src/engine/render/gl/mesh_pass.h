@@ -18,6 +18,8 @@ public:
     /// Finds the renderers in sight and puts them in order.
     void gather(const PaintedFrame& frame);
     void draw(Phase phase, PaintedFrame& frame);
+    /// Draws some solid mesh: see SceneryPass.
+    void warmUp(const PaintedFrame& frame);
 
     const MeshShader& shader() const { return shader_; }
 

@@ -136,6 +136,15 @@ void SceneryPass::gather(const PaintedFrame& frame) {
     glActiveTexture(GL_TEXTURE0 + surfaceUnit);
 }
 
+void SceneryPass::warmUp() {
+    if (indices_.size() < 3) return;
+    geometry_.setIndices(std::span(indices_).first(3), GL_STREAM_DRAW);
+    for (const Shader& shader : shaders_) {
+        shader.program.use();
+        geometry_.draw();
+    }
+}
+
 void SceneryPass::draw(std::size_t seenRoom, PaintedFrame& frame) {
     for (const Batch& batch : batches_) {
         if (batch.seenRoom != seenRoom) continue;

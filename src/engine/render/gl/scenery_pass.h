@@ -16,6 +16,8 @@ public:
     void gather(const PaintedFrame& frame);
     /// Draws what shows of one of the frame's seen rooms.
     void draw(std::size_t seenRoom, PaintedFrame& frame);
+    /// Draws a triangle with every shader. Drivers compile one when it is first used, and this is a better time.
+    void warmUp();
 
 private:
     struct Shader {
