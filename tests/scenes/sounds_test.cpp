@@ -49,7 +49,7 @@ TEST_F(Sounds, HerStepsComeFromHerSideAndAreQuieterFromAnotherStorey) {
     // Nothing else is to be heard: the clock stands still, and so the ambience stays down.
     setTimeScale(0);
     const auto stepAt = [&](Vec3 offset) {
-        feet.setPosition(ears + offset);
+        feet.parent().setPosition(ears + offset);  // the figure places itself within her body
         feet->step();
         return listenFor(1);
     };
