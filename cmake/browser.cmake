@@ -15,4 +15,9 @@ target_link_options(morvid PRIVATE
 # The optimiser of emscripten's JavaScript looks for its parser there.
 set_property(TARGET morvid PROPERTY RULE_LAUNCH_LINK "env NODE_PATH=/usr/share/nodejs")
 
+# The pack holds two fonts.
+foreach(font inter goudybookletter)
+    configure_file(/usr/share/doc/fonts-${font}/copyright ${site}/font-${font}-licence.txt COPYONLY)
+endforeach()
+
 add_custom_target(page ALL ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/web/page ${site})

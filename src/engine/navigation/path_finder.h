@@ -1,14 +1,15 @@
 #pragma once
 
+#include "engine/core/reserved.h"
 #include "engine/navigation/nav_mesh.h"
 
 namespace engine {
 
 struct NavPath {
     /// The points to walk to in turn, without the start.
-    std::vector<Vec3> corners;
+    std::vector<Vec3> corners = reserved<Vec3>();
     /// The polygons on the way.
-    std::vector<int> corridor;
+    std::vector<int> corridor = reserved<int>();
     /// If not, it leads to the nearest point that can be reached.
     bool reachesGoal = false;
 };
@@ -38,8 +39,8 @@ private:
     Visit& visitOf(int polygon) { return visits_[std::size_t(polygon)]; }
 
     std::vector<Visit> visits_;
-    std::vector<std::pair<float, int>> open_;
-    std::vector<Portal> portals_;
+    std::vector<std::pair<float, int>> open_ = reserved<std::pair<float, int>>(1024);
+    std::vector<Portal> portals_ = reserved<Portal>(1024);
     std::uint32_t search_ = 0;
 };
 

@@ -97,7 +97,7 @@ struct BodyState {
     void rebuild();
 
     RigidBody& owner;
-    std::vector<ColliderState*> colliders = reserved<ColliderState*>(2);
+    std::vector<ColliderState*> colliders = reserved<ColliderState*>(8);
     std::vector<JointState*> joints;
 
     btSphereShape speck{0.01f};  ///< The form of a body without solid colliders.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/reserved.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ struct StepMoves : System {
         Object object;
         Vec3 from, to;
     };
-    std::vector<Move> making, complete;
+    std::vector<Move> making = reserved<Move>();
+    std::vector<Move> complete = reserved<Move>();
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ void clear(int width, int height, Color color) {
 
 struct ScenePainter::State {
     void prepare(Stage& stage);
+    void hold(Scenery baked);
     int draw(const Camera& camera, Stage& stage);
     void drawPasses(PaintedFrame& frame);
 
@@ -45,15 +46,23 @@ struct ScenePainter::State {
     MovingLight light;
     Visibility visibility;
     std::uint64_t stageRevision = 0;
+    std::optional<std::uint64_t> heldScenery;  ///< Its fingerprint.
 };
 
 void ScenePainter::State::prepare(Stage& stage) {
-    Scenery baked = stage.takeScenery().value_or(Scenery());
+    if (!heldScenery || !stage.keepScenery(*heldScenery)) {
+        hold({});  // first, so that two are never in memory at once
+        if (std::optional<Scenery> baked = stage.takeScenery()) hold(std::move(*baked));
+    }
+    meshes.prepare(stage);
+}
+
+void ScenePainter::State::hold(Scenery baked) {
+    heldScenery = baked.rooms.empty() ? std::nullopt : std::optional(baked.fingerprint);
     std::vector<ProbeGrid> grids;
     for (SceneryRoom& room : baked.rooms) grids.push_back(std::move(room.light));
     light.use(std::move(grids));
     scenery.load(std::move(baked), surfaces);
-    meshes.prepare(stage);
 }
 
 int ScenePainter::State::draw(const Camera& camera, Stage& stage) {

@@ -14,6 +14,8 @@ auto& words() {
 
 }  // namespace
 
+std::size_t Word::count() { return words().size(); }
+
 Word* Word::find(std::string_view text) {
     const auto found = words().find(text);
     return found == words().end() ? nullptr : found->second.get();

@@ -18,6 +18,7 @@ struct Word {
 
     static Word& intern(std::string_view text);
     static Word* find(std::string_view text);
+    static std::size_t count();
 };
 
 /// What an Object handle stands for. Private to this folder.

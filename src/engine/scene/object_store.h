@@ -3,6 +3,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/reserved.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 
@@ -57,7 +58,7 @@ private:
     std::vector<std::unique_ptr<Node>> nodes_;
     std::vector<std::uint32_t> freeSlots_;
     std::unordered_map<std::type_index, std::vector<Component*>> byClass_;
-    std::vector<Removal> removals_;
+    std::vector<Removal> removals_ = reserved<Removal>();
     std::vector<Ref<Component>> heldBack_;
     std::unordered_map<std::string_view, std::size_t> madeByClass_;
     std::uint64_t nextSerial_ = 1, firstHeldBack_ = 0;

@@ -11,7 +11,12 @@ namespace {
 /// Keeps freed coroutine frames for the next sequence of about that size.
 class FramePool {
 public:
-    FramePool() = default;
+    FramePool() {
+        for (std::size_t kind = 0; kind < classes && pools(0); ++kind) {
+            spare_[kind].reserve(stock * 4);
+            for (std::size_t i = 0; i < stock; ++i) spare_[kind].push_back(::operator new((kind + 1) * granule));
+        }
+    }
     FramePool(const FramePool&) = delete;
     FramePool& operator=(const FramePool&) = delete;
     ~FramePool() {
@@ -35,6 +40,8 @@ public:
 
 private:
     static constexpr std::size_t granule = 256, classes = 8;
+    /// Of each size from the start: more than a game has running at once.
+    static constexpr std::size_t stock = 32;
 #ifdef __SANITIZE_ADDRESS__
     static bool pools(std::size_t) { return false; }  // Recycling would hide a use after free.
 #else

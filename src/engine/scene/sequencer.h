@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/reserved.h"
 #include "engine/scene/sequence.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ private:
     static bool isLive(Sequence::Handle handle);
     void resume(Sequence::Handle handle);
 
-    std::vector<Sequence> sequences_;
+    std::vector<Sequence> sequences_ = reserved<Sequence>();
     std::uint64_t nextId_ = 1;
 };
 

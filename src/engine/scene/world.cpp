@@ -111,7 +111,7 @@ std::vector<Object> World::roots() const {
     return found;
 }
 
-std::uint64_t World::thingsMade() const { return state_->objects.thingsMade(); }
+std::uint64_t World::thingsMade() const { return state_->objects.thingsMade() + Word::count(); }
 
 std::size_t World::objectCount() const { return state_->objects.size(); }
 

@@ -51,7 +51,7 @@ public:
     /// Every object without a parent, on or off, oldest first.
     std::vector<Object> roots() const;
     std::size_t objectCount() const;
-    /// Counts every object and component that has been created.
+    /// Goes up with every object, component, name and tag that is created.
     std::uint64_t thingsMade() const;
     /// A digest of every object's name, tag, switch and placement, and of the random generator.
     std::uint64_t stateHash() const;

@@ -12,7 +12,7 @@ public:
 
     void load(const AdRequest&) override {
         if (std::exchange(loading_, true)) return;
-        provider_.later([self = shared_from_this()] { self->finishLoading(); }, LocalProvider::answerSeconds);
+        provider_.later([this] { finishLoading(); }, LocalProvider::answerSeconds, shared_from_this());
     }
     bool isLoaded() const override { return loaded_; }
 
@@ -101,7 +101,7 @@ public:
     LocalNativeLoader(LocalProvider& provider, std::string_view unit) : provider_(provider), unit_(unit) {}
 
     void load(const AdRequest&) override {
-        provider_.later([self = shared_from_this()] { self->finishLoading(); }, LocalProvider::answerSeconds);
+        provider_.later([this] { finishLoading(); }, LocalProvider::answerSeconds, shared_from_this());
     }
 
 private:
@@ -171,8 +171,8 @@ bool LocalProvider::getBool(std::string_view key) const {
     return found != switches.end() && found->second;
 }
 
-void LocalProvider::later(std::function<void()> action, double delay) {
-    pending_.push_back({realTime() + delay, std::move(action)});
+void LocalProvider::later(std::function<void()> action, double delay, std::shared_ptr<void> keptAlive) {
+    pending_.push_back({realTime() + delay, std::move(action), std::move(keptAlive)});
 }
 
 void LocalProvider::beginFrame() {
@@ -182,9 +182,9 @@ void LocalProvider::beginFrame() {
             ++i;
             continue;
         }
-        const auto action = std::move(pending_[i].action);
+        const Pending next = std::move(pending_[i]);
         pending_.erase(pending_.begin() + std::ptrdiff_t(i));
-        action();
+        next.action();
     }
 }
 

@@ -28,7 +28,7 @@ public:
     void beginFrame() override;
 
     /// Runs `action` at the start of a later frame.
-    void later(std::function<void()> action, double delay = 0);
+    void later(std::function<void()> action, double delay = 0, std::shared_ptr<void> keptAlive = {});
     /// Why that unit cannot be loaded; empty if it can.
     std::string_view refusal(std::string_view unit) const;
 
@@ -36,6 +36,7 @@ private:
     struct Pending {
         double due;
         std::function<void()> action;
+        std::shared_ptr<void> keptAlive;
     };
 
     std::vector<Pending> pending_;

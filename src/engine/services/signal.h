@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -13,14 +13,16 @@ class Signal {
 public:
     template <class Listener>
     void subscribe(Listener& listener, void (Listener::*handler)(Args...)) {
-        std::erase_if(slots_, [](const Slot& slot) { return !slot.owner; });
+        if (sending_ == 0) std::erase_if(slots_, [](const Slot& slot) { return !slot.owner; });
         slots_.push_back({listener.object(), [&listener, handler](Args... args) { (listener.*handler)(args...); }});
     }
 
     void send(Args... args) const {
-        // A copy: a handler may subscribe.
-        for (const Slot& slot : std::vector<Slot>(slots_))
-            if (slot.owner) slot.call(args...);
+        // A handler may subscribe. Its slot waits for the next time, and moves none of the others.
+        ++sending_;
+        for (std::size_t i = 0, count = slots_.size(); i < count; ++i)
+            if (slots_[i].owner) slots_[i].call(args...);
+        --sending_;
     }
 
 private:
@@ -29,7 +31,8 @@ private:
         std::function<void(Args...)> call;
     };
 
-    std::vector<Slot> slots_;
+    std::deque<Slot> slots_;
+    mutable int sending_ = 0;
 };
 
 }  // namespace engine

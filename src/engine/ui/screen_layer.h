@@ -22,13 +22,15 @@ public:
     Rect draggedSlider;
     /// Until the painter has fetched the scene's pictures.
     bool sceneIsNew = true;
+    /// Pictures that no element shows yet, but that the scene will put on one: they are fetched with the rest.
+    std::vector<Texture> sparePictures;
 
     /// Replaces the contents of `list` with everything on the screen, from back to front.
     void draw(DrawList& list) const;
 
     void endFrame() override { guiDrawing.clear(); }
     void sceneLoaded() override { sceneIsNew = true; }
-    void sceneUnloaded() override { skin = {}; }
+    void sceneUnloaded() override { skin = {}; sparePictures.clear(); }
 };
 
 ScreenLayer& screenLayer();

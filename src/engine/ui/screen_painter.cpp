@@ -139,6 +139,7 @@ GLuint ScreenPainter::State::pictureFor(Texture texture) {
 /// Lets the last scene's pictures go, and fetches all of this one's, so that none causes a hitch when it first shows.
 void ScreenPainter::State::takeUpScene() {
     for (const auto& picture : std::exchange(pictures, {})) glDeleteTextures(1, &picture.second);
+    for (Texture texture : screenLayer().sparePictures) pictureFor(texture);
     for (Object root : world().roots()) {
         root.forEachInTree([&](Object object) {
             if (const auto* element = object.get<ScreenElement>(); element && element->texture) pictureFor(element->texture);

@@ -78,7 +78,7 @@ public:
 
     // Hearing and searching.
     bool morvidHearPlayer = false, morvidHearObject = false;
-    std::vector<Object> NPoints;  ///< The noise markers that she last cleared away.
+    std::vector<Object> NPoints = reserved<Object>(32);  ///< The noise markers that she last cleared away.
     bool startTimerSearch = false;
     float timerSearch = 0;
     bool MorvidSearching = false;  ///< She stands still and looks about.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/reserved.h"
 #include "game/common/game.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ private:
     void follow(const Touch& touch);
     void updatePosition();
 
-    static inline std::vector<Ref<Joystick>> joysticks;
+    static inline std::vector<Ref<Joystick>> joysticks = reserved<Ref<Joystick>>(4);
     static inline bool enumeratedJoysticks = false;
 
     Ref<ScreenPicture> gui;  ///< The knob.

@@ -1,5 +1,6 @@
 #include "art/screen/blood.h"
 #include "engine/input/touch_control.h"
+#include "engine/ui/screen_layer.h"
 #include "engine/ui/screen_stack.h"
 #include "scenes/house/house.h"
 #include "scenes/screen/pause_panel.h"
@@ -72,6 +73,7 @@ void makeButtons(const Hud& hud) {
     makeHoldButton(hud.fuelButton, Icon::fuel);
     hud.trapButton.get<ScreenPicture>()->setEnabled(false);
     hud.trapButton.switchOn();
+    screenLayer().sparePictures = {art::icon(Icon::crouching), art::icon(Icon::leaveCar)};
 }
 
 void makeBars(const Hud& hud) {

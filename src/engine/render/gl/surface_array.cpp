@@ -7,7 +7,7 @@ namespace {
 
 constexpr int side = SurfaceArray::side, levels = 7;
 constexpr std::size_t mostLayers = 256;  // all that WebGL2 promises
-constexpr std::size_t spareLayers = 6;   // for textures that materials take on in play
+constexpr std::size_t spareLayers = 4;   // for textures that materials take on in play
 
 template <class PixelAt>
 std::vector<Pixel> square(int size, PixelAt pixelAt) {
