@@ -22,8 +22,6 @@ void PathFinder::find(const NavMesh& mesh, NavMesh::Spot start, Vec3 goal, std::
 
 bool PathFinder::search(const NavMesh& mesh, NavMesh::Spot start, NavMesh::Spot end, std::span<const int> closed) {
     visits_.resize(mesh.polygons.size());
-    open_.reserve(mesh.polygons.size());
-    portals_.reserve(mesh.polygons.size());
     visitOf(start.polygon) = {++search_, false, NavMesh::none, 0, start.point};
     open_.assign(1, {0.0f, start.polygon});
     while (!open_.empty()) {

@@ -38,7 +38,7 @@ private:
     void pullTight(Vec3 start, std::vector<Vec3>& corners) const;
     Visit& visitOf(int polygon) { return visits_[std::size_t(polygon)]; }
 
-    std::vector<Visit> visits_;
+    std::vector<Visit> visits_ = reserved<Visit>(4096);
     std::vector<std::pair<float, int>> open_ = reserved<std::pair<float, int>>(1024);
     std::vector<Portal> portals_ = reserved<Portal>(1024);
     std::uint32_t search_ = 0;

@@ -35,7 +35,7 @@ void clear(int width, int height, Color color) {
 
 struct ScenePainter::State {
     void prepare(Stage& stage);
-    void hold(Scenery baked);
+    void dropScene();
     int draw(const Camera& camera, Stage& stage);
     void drawPasses(PaintedFrame& frame);
 
@@ -46,27 +46,27 @@ struct ScenePainter::State {
     MovingLight light;
     Visibility visibility;
     std::uint64_t stageRevision = 0;
-    std::optional<std::uint64_t> heldScenery;  ///< Its fingerprint.
+    bool isPrepared = false;
 };
 
-void ScenePainter::State::prepare(Stage& stage) {
-    if (!heldScenery || !stage.keepScenery(*heldScenery)) {
-        hold({});  // first, so that two are never in memory at once
-        if (std::optional<Scenery> baked = stage.takeScenery()) hold(std::move(*baked));
-    }
-    meshes.prepare(stage);
+/// At once, so that two scenes never have to fit into memory together.
+void ScenePainter::State::dropScene() {
+    scenery.load({}, surfaces);
+    surfaces.release();
+    isPrepared = false;
 }
 
-void ScenePainter::State::hold(Scenery baked) {
-    heldScenery = baked.rooms.empty() ? std::nullopt : std::optional(baked.fingerprint);
+void ScenePainter::State::prepare(Stage& stage) {
+    Scenery baked = stage.takeScenery().value_or(Scenery());
     std::vector<ProbeGrid> grids;
     for (SceneryRoom& room : baked.rooms) grids.push_back(std::move(room.light));
     light.use(std::move(grids));
     scenery.load(std::move(baked), surfaces);
+    meshes.prepare(stage);
 }
 
 int ScenePainter::State::draw(const Camera& camera, Stage& stage) {
-    const bool isNewScene = std::exchange(stageRevision, stage.revision()) != stage.revision();
+    const bool isNewScene = !std::exchange(isPrepared, true);
     if (isNewScene) prepare(stage);
 
     const View view(camera, camera.object().position() + stepSmoothing(camera.object()));
@@ -128,6 +128,7 @@ ScenePainter::~ScenePainter() = default;
 
 int ScenePainter::draw(int width, int height) {
     setViewSize(Vec2(width, height));
+    if (std::exchange(state_->stageRevision, stage().revision()) != stage().revision()) state_->dropScene();
     const Camera* camera = drawingCamera();
     clear(width, height, !camera ? rgb(0) : fog().on ? fog().color : camera->background);
     return camera ? state_->draw(*camera, stage()) : 0;

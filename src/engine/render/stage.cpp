@@ -35,19 +35,9 @@ std::optional<Scenery> Stage::takeScenery() {
         logError("The scenery of \"{}\" was baked from another version of it", sceneName());
         scenery.reset();
     }
-    setBaked(scenery.has_value());
-    return scenery;
-}
-
-bool Stage::keepScenery(std::uint64_t held) {
-    const bool fits = !scenery_ && held == fingerprint_;
-    setBaked(fits);
-    return fits;
-}
-
-void Stage::setBaked(bool baked) {
     for (const Ref<Renderer>& renderer : fixed_)
-        if (renderer) renderer->inScenery_ = baked;
+        if (renderer) renderer->inScenery_ = scenery.has_value();
+    return scenery;
 }
 
 Color Stage::ambientLightIn(RoomId room) const {

@@ -34,8 +34,6 @@ public:
     /// Hands the painter the baked scenery, which from then on stands for the fixed renderers. Without one they are
     /// drawn like any other.
     std::optional<Scenery> takeScenery();
-    /// The same without the work, if the scenery that the painter still holds, by that fingerprint, is the right one.
-    bool keepScenery(std::uint64_t held);
 
     /// Changes whenever the painter must start afresh. No two stages share one.
     std::uint64_t revision() const { return revision_; }
@@ -47,7 +45,6 @@ public:
 
 private:
     void touch();
-    void setBaked(bool baked);
 
     std::vector<Ref<Renderer>> fixed_;
     std::optional<Scenery> scenery_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/reserved.h"
 #include "engine/scene/system.h"
 #include "engine/services/services.h"
 
@@ -39,7 +40,7 @@ private:
         std::shared_ptr<void> keptAlive;
     };
 
-    std::vector<Pending> pending_;
+    std::vector<Pending> pending_ = reserved<Pending>(32);
     std::shared_ptr<Advert> video_;
     bool initialized_ = false;
 };

@@ -105,7 +105,10 @@ void NoiseMaker::settle() {
 
 // A piece that bounces settles once for each noise, and under a longer name it would never be found again.
 void NoiseMaker::nameIt() {
-    if (!std::exchange(notMore, true)) piece().setName(fmt::format("{}(Clone)", piece().name()));
+    if (std::exchange(notMore, true)) return;
+    fmt::memory_buffer name;
+    fmt::format_to(fmt::appender(name), "{}(Clone)", piece().name());
+    piece().setName({name.data(), name.size()});
 }
 
 }  // namespace game

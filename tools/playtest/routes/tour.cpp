@@ -37,6 +37,7 @@ bool walkInto(const plan::Room& room) {
 
 /// A room that the player does not get into is looked round with a camera of the tour's own, while the game goes on.
 void walkThroughEveryRoom() {
+    options().difficulty = Difficulty::easy;  // or the walk would be mostly captures and mornings
     startGame();
     int walked = 0;
     for (const plan::Room* room : plan::rooms) walkInto(*room) ? void(++walked) : lookAround(*room);

@@ -67,6 +67,11 @@ void SurfaceArray::bind() {
     while (sent_ < layers_.size()) send(sent_++);
 }
 
+void SurfaceArray::release() {
+    texture_ = {};
+    capacity_ = 0;
+}
+
 void SurfaceArray::send(std::size_t layer) const {
     std::vector<Pixel> pixels = layer == spot ? square(side, spotPixel) : fitted(layers_[layer].data());
     layers_[layer].releaseData();

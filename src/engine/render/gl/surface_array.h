@@ -16,6 +16,8 @@ public:
     std::uint8_t layerOf(Texture texture);
     /// Binds the array to the active unit, and sends the layers that are new.
     void bind();
+    /// Frees the device's copy until the next `bind`.
+    void release();
 
 private:
     void send(std::size_t layer) const;
