@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/assets/pack_format.h"
+#include "engine/core/heap.h"
 
 namespace engine {
 namespace {
@@ -115,7 +116,9 @@ struct AssetPack::Contents {
     Source<BlobData, AssetKind::blob, asItIs> blobs{archive};
 };
 
-AssetPack::AssetPack(const std::filesystem::path& file) : contents_(std::make_unique<Contents>(file)) {}
+AssetPack::AssetPack(const std::filesystem::path& file) : contents_(std::make_unique<Contents>(file)) {
+    returnLargeBlocksAtOnce();
+}
 AssetPack::~AssetPack() = default;
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/reserved.h"
 #include "engine/input/touch.h"
 #include "engine/scene/system.h"
 
@@ -57,7 +58,7 @@ private:
 
     struct Finger {
         Source source = 0;
-        Touch touch;  ///< As last shown.
+        Touch touch;     ///< As last shown.
         Vec2 latest{0};  ///< As last fed.
         bool shown = false, lifted = false, cancelled = false, covered = false;
     };
@@ -67,8 +68,8 @@ private:
     void advance(Finger& finger);
     int countTap(Vec2 position);
 
-    std::vector<Finger> fingers_;
-    std::vector<Touch> touches_, coveredTouches_;
+    std::vector<Finger> fingers_ = reserved<Finger>(32);
+    std::vector<Touch> touches_ = reserved<Touch>(32), coveredTouches_ = reserved<Touch>(32);
     Vec2 pendingMouseMovement_{0}, mouseMovement_{0};
     Vec3 tilt_{0};
     Vec2 size_{1280, 720};

@@ -3,6 +3,15 @@
 #include "engine/render/stage.h"
 
 namespace engine {
+namespace {
+
+std::size_t mostAlive(const ParticleStyle& style) {
+    return std::size_t(style.perSecond * (style.lifeSeconds + 0.2f)) + std::size_t(style.burst) + 2;
+}
+
+}  // namespace
+
+Particles::Particles(const ParticleStyle& style) : style(style) { alive_.reserve(mostAlive(style)); }
 
 void Particles::onEnable() {
     stage();  // it is what advances emitters
@@ -10,7 +19,7 @@ void Particles::onEnable() {
 }
 
 void Particles::play() {
-    alive_.reserve(std::size_t(style.perSecond * style.lifeSeconds) + std::size_t(style.burst) + 4);
+    alive_.reserve(mostAlive(style));
     playing_ = true;
     burstOwed_ = style.burst;
 }

@@ -33,7 +33,7 @@ public:
         float age = 0;
     };
 
-    explicit Particles(const ParticleStyle& style = {}) : style(style) {}
+    explicit Particles(const ParticleStyle& style = {});
 
     ParticleStyle style;
     /// Without emission no new particle is born; the living ones fly on.
