@@ -19,7 +19,8 @@ std::map<std::string, KnownObstacle, std::less<>>& obstacles() {
 
 bool bars(const KnownObstacle& obstacle, Vec3 point) {
     const Bounds& place = obstacle.place;
-    bool between = obstacle.shutsIn ? place.contains(player().position()) && !place.contains(point) : place.contains(point);
+    bool between =
+        obstacle.shutsIn ? place.contains(player().position()) && !place.contains(point) : place.contains(point);
     return between && !obstacle.beingSolved && !obstacle.isSolved();
 }
 
@@ -37,10 +38,12 @@ Object locate(Item item) {
     std::vector<Object> found;
     findAllTagged(game::kindOf(item).tag, found);
     auto trouble = [](Object copy) {
-        bool barred = std::any_of(obstacles().begin(), obstacles().end(), [&](const auto& entry) { return bars(entry.second, middleOf(copy)); });
+        bool barred = std::any_of(obstacles().begin(), obstacles().end(),
+                                  [&](const auto& entry) { return bars(entry.second, middleOf(copy)); });
         return glm::length((copy.position() - feet()) * Vec3(1, 4, 1)) + (barred ? 1000 : 0);
     };
-    auto best = std::min_element(found.begin(), found.end(), [&](Object a, Object b) { return trouble(a) < trouble(b); });
+    auto best =
+        std::min_element(found.begin(), found.end(), [&](Object a, Object b) { return trouble(a) < trouble(b); });
     return best == found.end() ? Object() : *best;
 }
 
@@ -70,6 +73,7 @@ void fetch(Item item) {
 
     // Clearing the way may move the item, or use the hand for something else.
     for (int attempt = 0; attempt < 4; ++attempt) {
+        if (heldItem() == item) return;  // A press that was still pending has taken it.
         Object found = locate(item);
         expect(bool(found), "it is somewhere in the house");
         clearWayTo(middleOf(found));

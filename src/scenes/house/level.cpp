@@ -60,6 +60,8 @@ void addMarkers(Object root) {
 
 void buildLevel(const Level& level) {
     addNight(level.root);
+    // Paler than the dark corners, so that it reads as mist and doors stand out against it. The options turn it on.
+    fog().color = rgb(0x2b323b);
     for (const plan::Room* room : plan::rooms) shell::addStructure(level.root, *room);
     shell::addStairs(level.root);
     rooms::furnishAll(level.root);
