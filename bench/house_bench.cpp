@@ -7,6 +7,7 @@
 #include "engine/render/offscreen.h"
 #include "engine/render/rooms.h"
 #include "engine/render/stage.h"
+#include "engine/render/yardstick.h"
 #include "engine/ui/frame_painter.h"
 #include "look/viewfinder.h"
 #include "scenes/house/house.h"
@@ -84,12 +85,22 @@ void frameAmongHouses(benchmark::State& state) {
     game.frame();
     namespace plan = scenes::plan;
     const std::array rooms{plan::hall, plan::kitchen, plan::bedroom, plan::garage};
+    const Yardstick yardstick;
+    std::clock_t frames = 0, floors = 0;
     std::size_t turn = 0;
     for (auto _ : state) {
         viewfinder.survey(rooms[turn % 4].inside(), int(turn / 4 % 4));
         ++turn;
+        const std::clock_t start = std::clock();
         game.frame();
+        const std::clock_t between = std::clock();
+        yardstick.draw();
+        game.screen.finish();
+        frames += between - start;
+        floors += std::clock() - between;
     }
+    // Measured against one textured quad, the figure does not drift with the machine's load.
+    state.counters["floors"] = double(frames) / double(floors);
 }
 BENCHMARK(frameAmongHouses)->Arg(1)->Arg(4)->Iterations(320)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -10,7 +10,7 @@ def benchmark(name):
     return next(run for run in bench["benchmarks"] if run["name"].startswith(name))
 
 
-growth = benchmark("frameAmongHouses/4")["cpu_time"] / benchmark("frameAmongHouses/1")["cpu_time"] - 1
+growth = benchmark("frameAmongHouses/4")["floors"] / benchmark("frameAmongHouses/1")["floors"] - 1
 rows = [
     ("median frame, in floors", tour["frame_ms_p50"] / tour["floor_ms"], "at most", 5),
     ("  the same by processor time", tour["frame_cpu_ms_p50"] / tour["floor_cpu_ms"], "at most", 5),

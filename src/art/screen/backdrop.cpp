@@ -197,7 +197,7 @@ void paintForeground(Painting& canvas) {
 }
 
 PictureData paintParsonage(const Rect& view) {
-    Painting canvas(view, 900);
+    Painting canvas(view, 880);  // whole blocks of 8 pixels each way, or the pack must store it at ten times the size
     paintSky(canvas);
     paintForest(canvas, 1, 0.2f, rgb(0x1a2834));
     paintForest(canvas, 2, 0.13f, rgb(0x101a24));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/reserved.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/path_finder.h"
 #include "engine/scene/system.h"
@@ -58,7 +59,7 @@ private:
     bool carvingIsStale_ = false;
     std::uint64_t revision_ = 1;
 
-    std::vector<NavAgent*> agents_;
+    std::vector<NavAgent*> agents_ = reserved<NavAgent*>(8);
     std::vector<NavObstacle*> obstacles_;
 };
 

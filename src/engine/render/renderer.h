@@ -10,7 +10,7 @@ enum class Mobility : std::uint8_t {
     /// A draw call of its own. It takes the light of where it stands and casts no baked shadow.
     moving,
     /// Built with the scene and never moved, switched or given another material. It is lightmapped, casts shadows and
-    /// shares one draw call with its room.
+    /// shares a few draw calls with its whole room.
     fixed,
 };
 

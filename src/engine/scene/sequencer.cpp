@@ -13,7 +13,9 @@ class FramePool {
 public:
     FramePool() {
         for (std::size_t kind = 0; kind < classes && pools(0); ++kind) {
-            spare_[kind].reserve(stock * 4);
+            // Some small sequences are started anew in every frame, so many of them run at once.
+            const std::size_t stock = kind < 2 ? 256 : 16;
+            spare_[kind].reserve(stock * 2);
             for (std::size_t i = 0; i < stock; ++i) spare_[kind].push_back(::operator new((kind + 1) * granule));
         }
     }
@@ -40,8 +42,6 @@ public:
 
 private:
     static constexpr std::size_t granule = 256, classes = 8;
-    /// Of each size from the start: more than a game has running at once.
-    static constexpr std::size_t stock = 32;
 #ifdef __SANITIZE_ADDRESS__
     static bool pools(std::size_t) { return false; }  // Recycling would hide a use after free.
 #else
