@@ -9,7 +9,9 @@ Paint walnut() { return oak().tinted(rgb(0x654b39)); }
 Paint mahogany() { return oak().tinted(rgb(0x6b3f33)); }
 Paint pine() { return oak().tinted(rgb(0xb69b74)); }
 Paint oldWood() { return oak().tinted(rgb(0x837a6e)); }
-Paint paintedWood(Color color) { return {.surface = surfaces::wornPaint(), .tint = color, .repeat = 3, .grained = true}; }
+Paint paintedWood(Color color) {
+    return {.surface = surfaces::wornPaint(), .tint = color, .repeat = 3, .grained = true};
+}
 Paint planks(Color color) { return {surfaces::planks(), color, 4}; }
 Paint panelling(Color color) { return {surfaces::panelling(), color, panellingHeight}; }
 

@@ -27,7 +27,7 @@ protected:
 TEST_F(LevelTest, NothingLeavesTheHouseButByTheWell) {
     for (const plan::Room* room : plan::rooms) {
         // Beyond the garage door lies the way out of the game.
- if (room == &plan::lane || room == &plan::garageMouth) continue;
+        if (room == &plan::lane || room == &plan::garageMouth) continue;
         const Vec3 from = room->middle(room->height - 0.2f);
         for (int i = 0; i < 600; ++i) {
             const Vec3 way = euler(float(i) * 0.3f - 90, float(i) * 137.5f, 0) * axis::forward;

@@ -4,7 +4,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/screen_element.h"
 
-inline engine::Vec2 centerOf(engine::Object object) { return engine::Ref<engine::ScreenElement>(object)->screenRect().center(); }
+inline engine::Vec2 centerOf(engine::Object object) {
+    return engine::Ref<engine::ScreenElement>(object)->screenRect().center();
+}
 
 /// Runs frames until the tap is over and gone.
 inline void tapAt(engine::Vec2 position) {

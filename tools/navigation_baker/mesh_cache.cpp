@@ -36,7 +36,8 @@ void write(const fs::path& file, const BlobData& bytes) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     fs::path draft = fmt::format("{}.{}", file.string(), getpid());
-    std::ofstream(draft, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(draft, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     fs::rename(draft, file, ignored);
 }
 

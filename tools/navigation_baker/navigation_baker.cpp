@@ -124,7 +124,8 @@ private:
                     const float* vertex = &detail_->verts[(part[0] + detail_->tris[triangle * 4 + k]) * 3];
                     // Recast lifts its detail by a cell.
                     corners[k] = {vertex[0], vertex[1] - cellHeight, vertex[2]};
-                    polygon.bounds = {glm::min(polygon.bounds.min, corners[k]), glm::max(polygon.bounds.max, corners[k])};
+                    polygon.bounds = {glm::min(polygon.bounds.min, corners[k]),
+                                      glm::max(polygon.bounds.max, corners[k])};
                 }
             }
             mesh.polygons.push_back(polygon);
@@ -157,6 +158,8 @@ private:
 
 }  // namespace
 
-NavMesh bakeNavMesh(const NavGeometry& geometry) { return geometry.triangles.empty() ? NavMesh() : Bake(geometry).run(); }
+NavMesh bakeNavMesh(const NavGeometry& geometry) {
+    return geometry.triangles.empty() ? NavMesh() : Bake(geometry).run();
+}
 
 }  // namespace tools

@@ -25,7 +25,8 @@ Failure::Failure(std::string_view reason) : std::runtime_error(report(reason)) {
 std::string describe(Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); }
 
 std::string describe(Object object) {
-    return object ? fmt::format("\"{}\" [{}] at {}", object.name(), object.tag(), describe(object.position())) : "nothing";
+    return object ? fmt::format("\"{}\" [{}] at {}", object.name(), object.tag(), describe(object.position()))
+                  : "nothing";
 }
 
 void frames(int count) {

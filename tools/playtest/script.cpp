@@ -57,7 +57,11 @@ const std::map<std::string, Verb> verbs{
     {"crouch", [](Words&) { setCrouched(true); }},
     {"stand", [](Words&) { setCrouched(false); }},
     {"press", [](Words& w) { press(w.word()); }},
-    {"hold", [](Words& w) { std::string button = w.word(); hold(button, w.number()); }},
+    {"hold",
+     [](Words& w) {
+         std::string button = w.word();
+         hold(button, w.number());
+     }},
     {"wait", [](Words& w) { wait(w.number()); }},
     {"shot", [](Words& w) { shot(w.word()); }},
     {"expect shown", [](Words& w) { expect(isShown(w.word()), "it shows"); }},

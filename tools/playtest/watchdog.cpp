@@ -63,7 +63,9 @@ const struct {
 /// Floors count as part of the rooms above and below them, and walls as part of both sides.
 bool isInLevel(Vec3 point) {
     return std::any_of(plan::rooms.begin(), plan::rooms.end(), [&](const plan::Room* room) {
-        return room != &plan::lane && Bounds{{room->fromX, room->floor - 0.5f, room->fromZ}, {room->toX, room->floor + std::max(room->height, 6.0f), room->toZ}}.contains(point);
+        return room != &plan::lane && Bounds{{room->fromX, room->floor - 0.5f, room->fromZ},
+                                             {room->toX, room->floor + std::max(room->height, 6.0f), room->toZ}}
+                                          .contains(point);
     });
 }
 
@@ -73,7 +75,8 @@ bool isEnding() { return day() > 5 || !session().ending().empty(); }
 
 std::string_view wayOutOfHiding() {
     if (player().isActive()) return {};
-    for (std::string_view button : {"BedButton1", "BedButton2", "BedButton3", "CoffinButton", "CoffinButtonBackyard", "CarButton"})
+    for (std::string_view button :
+         {"BedButton1", "BedButton2", "BedButton3", "CoffinButton", "CoffinButtonBackyard", "CarButton"})
         if (isShown(button)) return button;
     return {};
 }
@@ -124,7 +127,8 @@ void Watchdog::checkItemsCanBeReached() const {
         if (!body || !item.name().ends_with("(Clone)") || needed.isUsedUp()) continue;
         require(item.position().y > plan::cellarY - 30, describe(item) + " has fallen out of the level");
         // A door may be locked for the day, so the player's own side of it will do, or the other.
-        if (body->isAsleep() && !canReach(item, feet()) && !canReach(item, plan::hall.middle()) && !canReach(item, plan::playerStart.position) )
+        if (body->isAsleep() && !canReach(item, feet()) && !canReach(item, plan::hall.middle()) &&
+            !canReach(item, plan::playerStart.position))
             throw Violation(describe(item) + " is out of reach");
     }
 }
@@ -153,7 +157,8 @@ void Watchdog::checkMorvid() {
         morvidIdleSeconds_ = 0;
     }
     if ((morvidIdleSeconds_ += frameTime()) > longestMorvidIdle)
-        throw Violation(fmt::format("Morvid is stuck at {}, bound for {}", describe(morvid.position()), describe(morvid->target)));
+        throw Violation(
+            fmt::format("Morvid is stuck at {}, bound for {}", describe(morvid.position()), describe(morvid->target)));
 }
 
 void Watchdog::checkGrowth() {

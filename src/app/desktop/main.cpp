@@ -20,7 +20,8 @@ std::optional<int> parse(int argc, char** argv, CommandLine& options) {
     parser.set_version_flag("--version", "Morvid " MORVID_VERSION, "Print the version and exit");
     parser.add_option("--size", options.size, "The window's size in pixels (1280x720)")->type_name("WxH");
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    parser.add_option("--settings", options.settings, "Keep the settings here, not in the user's data folder")->type_name("FILE");
+    parser.add_option("--settings", options.settings, "Keep the settings here, not in the user's data folder")
+        ->type_name("FILE");
     parser.add_option("--config", options.config, "Adverts and links: see morvid.example.toml")->type_name("FILE");
     try {
         parser.parse(argc, argv);
@@ -52,7 +53,8 @@ fs::path findPack() {
 void openSettings(engine::Settings& settings, const std::string& chosenFile) {
     if (!chosenFile.empty()) return settings.open(chosenFile);
     const fs::path folder = engine::userDataFolder("morvid");
-    if (folder.empty()) return engine::logWarning("there is no user data folder, so settings are not kept: use --settings");
+    if (folder.empty())
+        return engine::logWarning("there is no user data folder, so settings are not kept: use --settings");
     settings.open(folder / "settings.txt");
 }
 

@@ -12,15 +12,26 @@ Mesh flightOfStairs(Vec3 size, float overrun, const Paint& steps, const Paint& s
             const float top = float(i) * rise, front = float(i) * run - z + 0.09f, back = front + run;
             const float inner = x - 0.2f;  // where the strings begin
             m.paint(steps.tinted(shade(steps.tint, 0.7f)))
-                .face({{-inner, top - rise, front}, {-inner, top, front}, {inner, top, front}, {inner, top - rise, front}});
-            m.paint(steps.tinted(shade(steps.tint, 0.85f))).boxBetween({-inner, top - 0.08f, front - 0.07f}, {inner, top, back});
+                .face({{-inner, top - rise, front},
+                       {-inner, top, front},
+                       {inner, top, front},
+                       {inner, top - rise, front}});
+            m.paint(steps.tinted(shade(steps.tint, 0.85f)))
+                .boxBetween({-inner, top - 0.08f, front - 0.07f}, {inner, top, back});
             // A pale edge tells one step from the next, which nothing else does from above.
             const float edge = runner ? x - 0.6f : inner, y = top + (runner ? 0.035f : 0.012f);
             m.paint(runner ? paints::brass() : steps.tinted(shade(steps.tint, 1.3f)))
-                .face({{-edge, y, front - 0.1f}, {-edge, y, front - 0.02f}, {edge, y, front - 0.02f}, {edge, y, front - 0.1f}})
-                .face({{-edge, y - 0.05f, front - 0.1f}, {-edge, y, front - 0.1f}, {edge, y, front - 0.1f}, {edge, y - 0.05f, front - 0.1f}});
+                .face({{-edge, y, front - 0.1f},
+                       {-edge, y, front - 0.02f},
+                       {edge, y, front - 0.02f},
+                       {edge, y, front - 0.1f}})
+                .face({{-edge, y - 0.05f, front - 0.1f},
+                       {-edge, y, front - 0.1f},
+                       {edge, y, front - 0.1f},
+                       {edge, y - 0.05f, front - 0.1f}});
             if (runner)
-                m.paint(*runner).boxBetween({0.65f - x, top - rise + 0.02f, front - 0.09f}, {x - 0.65f, top + 0.02f, back - 0.09f});
+                m.paint(*runner).boxBetween({0.65f - x, top - rise + 0.02f, front - 0.09f},
+                                            {x - 0.65f, top + 0.02f, back - 0.09f});
         }
         const float end = z + overrun, ceiling = size.y - 0.5f, lip = 0.6f * rise;
         m.paint(sides).face({{-x, 0, end}, {x, 0, end}, {x, ceiling, end}, {-x, ceiling, end}});

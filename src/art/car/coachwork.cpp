@@ -19,9 +19,10 @@ void addPressing(MeshBuilder& mesh, float x, std::initializer_list<Section> sect
     for (const auto& [z, half, bottom, top] : sections) {
         const float round = std::min(0.26f, (top - bottom) * 0.8f);
         MeshBuilder::Points3& ring = rings.emplace_back();
-        for (Vec2 p : {Vec2(-0.94f, bottom), Vec2(-1, bottom + 0.02f), Vec2(-1, top - round), Vec2(-0.8f, top - round * 0.35f),
-                       Vec2(-0.4f, top), Vec2(0.4f, top), Vec2(0.8f, top - round * 0.35f), Vec2(1, top - round),
-                       Vec2(1, bottom + 0.02f), Vec2(0.94f, bottom)})
+        for (Vec2 p :
+             {Vec2(-0.94f, bottom), Vec2(-1, bottom + 0.02f), Vec2(-1, top - round), Vec2(-0.8f, top - round * 0.35f),
+              Vec2(-0.4f, top), Vec2(0.4f, top), Vec2(0.8f, top - round * 0.35f), Vec2(1, top - round),
+              Vec2(1, bottom + 0.02f), Vec2(0.94f, bottom)})
             ring.push_back({x + p.x * half, p.y, z});
     }
     mesh.loft(rings);
@@ -29,7 +30,8 @@ void addPressing(MeshBuilder& mesh, float x, std::initializer_list<Section> sect
 
 void addWheel(MeshBuilder& mesh, float z) {
     mesh.group(at({1.08f, wheelRadius, z}, Vec3(0, 0, -90)), [&] {
-        mesh.paint(paints::rubber()).lathe(Vec3(0), {{0, 0}, {0.5f, 0}, {wheelRadius, 0.07f}, {wheelRadius, 0.29f}, {0.46f, 0.37f}}, 14);
+        mesh.paint(paints::rubber())
+            .lathe(Vec3(0), {{0, 0}, {0.5f, 0}, {wheelRadius, 0.07f}, {wheelRadius, 0.29f}, {0.46f, 0.37f}}, 14);
         mesh.paint(cream()).lathe(Vec3(0), {{0.46f, 0.37f}, {0.34f, 0.37f}}, 14);
         mesh.paint(paints::rust()).lathe(Vec3(0), {{0.34f, 0.37f}, {0.22f, 0.32f}}, 14);
         mesh.paint(chrome()).lathe(Vec3(0), {{0.23f, 0.32f}, {0.17f, 0.4f}, {0, 0.43f}}, 10);
@@ -46,7 +48,9 @@ void addDoor(MeshBuilder& mesh, float handleSide) {
 
 void addBumper(MeshBuilder& mesh) {
     mesh.paint(chrome());
-    mesh.tube({{-1.5f, 0, -0.35f}, {-1.36f, 0, -0.06f}, {-0.8f, 0, 0}, {0.8f, 0, 0}, {1.36f, 0, -0.06f}, {1.5f, 0, -0.35f}}, 0.11f, 6);
+    mesh.tube(
+        {{-1.5f, 0, -0.35f}, {-1.36f, 0, -0.06f}, {-0.8f, 0, 0}, {0.8f, 0, 0}, {1.36f, 0, -0.06f}, {1.5f, 0, -0.35f}},
+        0.11f, 6);
     for (float x : {-0.6f, 0.6f}) mesh.ellipsoid({x, 0.04f, 0.03f}, {0.08f, 0.24f, 0.1f}, 6);
     mesh.paint(paints::paper()).box({0, 0, 0.11f}, {0.72f, 0.2f, 0.02f});
     mesh.paint(paints::soot());
@@ -57,11 +61,23 @@ void addBumper(MeshBuilder& mesh) {
 void addSide(MeshBuilder& mesh) {
     constexpr float w = 0.32f;
     addPressing(mesh.paint(coachwork()), wingX,
-                {{1.15f, w, 0.5f, waist}, {1.55f, w, 0.5f, waist}, {1.78f, w, 1.02f, waist}, {frontAxle, w, 1.2f, waist},
-                 {2.72f, w, 1.02f, 1.6f}, {2.95f, w, 0.58f, 1.58f}, {3.3f, w, 0.6f, 1.52f}, {3.42f, 0.26f, 0.7f, 1.45f}});
+                {{1.15f, w, 0.5f, waist},
+                 {1.55f, w, 0.5f, waist},
+                 {1.78f, w, 1.02f, waist},
+                 {frontAxle, w, 1.2f, waist},
+                 {2.72f, w, 1.02f, 1.6f},
+                 {2.95f, w, 0.58f, 1.58f},
+                 {3.3f, w, 0.6f, 1.52f},
+                 {3.42f, 0.26f, 0.7f, 1.45f}});
     addPressing(mesh, wingX,
-                {{-0.71f, w, 0.5f, waist}, {-1.4f, w, 0.5f, waist}, {-1.63f, w, 1.02f, waist}, {rearAxle, w, 1.2f, 1.64f},
-                 {-2.57f, w, 1.02f, 1.66f}, {-2.8f, w, 0.6f, 1.68f}, {-3.3f, w, 0.68f, 1.72f}, {-3.46f, 0.22f, 0.8f, 1.66f}});
+                {{-0.71f, w, 0.5f, waist},
+                 {-1.4f, w, 0.5f, waist},
+                 {-1.63f, w, 1.02f, waist},
+                 {rearAxle, w, 1.2f, 1.64f},
+                 {-2.57f, w, 1.02f, 1.66f},
+                 {-2.8f, w, 0.6f, 1.68f},
+                 {-3.3f, w, 0.68f, 1.72f},
+                 {-3.46f, 0.22f, 0.8f, 1.66f}});
     mesh.paint(paints::rust()).boxBetween({1.1f, 0.4f, -1.35f}, {1.35f, 0.56f, 1.5f}, 0.03f);
     addWheel(mesh, frontAxle);
     addWheel(mesh, rearAxle);
@@ -106,8 +122,11 @@ Mesh body() {
         for (float side : {1.0f, -1.0f}) mesh.group({.scale = {side, 1, 1}}, [&] { addSide(mesh); });
         mesh.group(at(doorMiddle * Vec3(-1, 1, 1), -90), [&] { addDoor(mesh, -1); });
         addPressing(mesh.paint(cream()), 0,
-                    {{0.74f, 1.1f, 2.62f, 2.68f}, {0.45f, 1.2f, 2.62f, 2.82f}, {-0.4f, 1.22f, 2.62f, 2.88f},
-                     {-1.15f, 1.18f, 2.62f, 2.82f}, {-1.5f, 1.06f, 2.6f, 2.66f}});
+                    {{0.74f, 1.1f, 2.62f, 2.68f},
+                     {0.45f, 1.2f, 2.62f, 2.82f},
+                     {-0.4f, 1.22f, 2.62f, 2.88f},
+                     {-1.15f, 1.18f, 2.62f, 2.82f},
+                     {-1.5f, 1.06f, 2.6f, 2.66f}});
         addEnds(mesh);
         addCabin(mesh);
         addEngineBay(mesh);
@@ -118,7 +137,8 @@ Mesh glass() {
     return makeMesh("car glass", [](MeshBuilder& mesh) {
         mesh.paint(plain(rgb(0xa8c0c8, 0.14f)));
         mesh.sheet({{{-1.22f, 1.7f, 1.12f}, {1.22f, 1.7f, 1.12f}}, {{-1.08f, 2.64f, 0.65f}, {1.08f, 2.64f, 0.65f}}});
-        mesh.sheet({{{-1.15f, 1.7f, -1.85f}, {1.15f, 1.7f, -1.85f}}, {{-1.03f, 2.62f, -1.42f}, {1.03f, 2.62f, -1.42f}}});
+        mesh.sheet(
+            {{{-1.15f, 1.7f, -1.85f}, {1.15f, 1.7f, -1.85f}}, {{-1.03f, 2.62f, -1.42f}, {1.03f, 2.62f, -1.42f}}});
     });
 }
 
@@ -126,8 +146,11 @@ Mesh bonnet() {
     return makeMesh("car bonnet", [](MeshBuilder& mesh) {
         constexpr float w = lidWidth / 2;
         addPressing(mesh.paint(coachwork()), 0,
-                    {{0.01f, w, -0.08f, 0.19f}, {1, w, -0.08f, 0.18f}, {1.8f, w, -0.1f, 0.12f},
-                     {2.08f, w * 0.95f, -0.12f, 0.02f}, {bonnetLength + 0.03f, w * 0.8f, -0.13f, -0.08f}});
+                    {{0.01f, w, -0.08f, 0.19f},
+                     {1, w, -0.08f, 0.18f},
+                     {1.8f, w, -0.1f, 0.12f},
+                     {2.08f, w * 0.95f, -0.12f, 0.02f},
+                     {bonnetLength + 0.03f, w * 0.8f, -0.13f, -0.08f}});
         mesh.paint(chrome()).tube({{0, 0.19f, 0.05f}, {0, 0.18f, 1}, {0, 0.12f, 1.8f}}, 0.022f, 4);
         mesh.cone({0, 0.14f, 1.6f}, {0, 0.26f, 2}, 0.05f, 0.012f, 5);
     });
@@ -137,7 +160,9 @@ Mesh bootLid() {
     return makeMesh("car boot lid", [](MeshBuilder& mesh) {
         constexpr float w = lidWidth / 2;
         addPressing(mesh.paint(coachwork()), 0,
-                    {{-0.01f, w, -0.1f, 0.17f}, {-0.8f, w, -0.14f, 0.12f}, {-1.28f, w, -0.18f, 0},
+                    {{-0.01f, w, -0.1f, 0.17f},
+                     {-0.8f, w, -0.14f, 0.12f},
+                     {-1.28f, w, -0.18f, 0},
                      {-bootLength, w * 0.92f, -0.2f, -0.13f}});
         mesh.paint(chrome()).box({0, -0.04f, -1.38f}, {0.4f, 0.06f, 0.09f}, 0.02f).sphere({0, 0.02f, -1.25f}, 0.06f, 6);
     });

@@ -14,7 +14,8 @@ void addChair(MeshBuilder& m, const Paint& wood, const Paint& seat) {
     m.paint(wood).box({0, seatHeight - 0.1f, 0}, {0.84f, 0.12f, 0.82f});
     for (float side : bothSides) {
         turnedLeg(m, {side * 0.35f, 0, 0.33f}, seatHeight - 0.15f, 0.06f);
-        m.tube({{side * 0.37f, 0, -0.44f}, {side * 0.37f, seatHeight, -0.37f}, {side * 0.37f, 1.95f, -0.5f}}, 0.055f, 5);
+        m.tube({{side * 0.37f, 0, -0.44f}, {side * 0.37f, seatHeight, -0.37f}, {side * 0.37f, 1.95f, -0.5f}}, 0.055f,
+               5);
     }
     m.extrude({0, 1.72f, -0.48f}, {{-0.37f, 0}, {0.37f, 0}, {0.37f, 0.16f}, {0, 0.3f}, {-0.37f, 0.16f}}, 0.06f);
     for (float x : {-0.18f, 0.0f, 0.18f}) m.beam({x, seatHeight - 0.05f, -0.37f}, {x, 1.75f, -0.48f}, {0.08f, 0.03f});
@@ -45,7 +46,8 @@ Mesh sofa(float width, const Paint& cover) {
         const int places = int(width / 1.05f);
         m.paint(walnut()).box({0, 0.36f, 0}, {width - 0.1f, 0.16f, 1.25f}, 0.03f);
         atCorners(x, 0.5f, [&](Vec3 foot) { turnedLeg(m, foot, 0.3f, 0.09f); });
-        m.extrude({0, 0.4f, -0.62f}, {{-x, 0}, {x, 0}, {x, 1.3f}, {x * 0.6f, 1.52f}, {0, 1.66f}, {-x * 0.6f, 1.52f}, {-x, 1.3f}}, 0.1f);
+        m.extrude({0, 0.4f, -0.62f},
+                  {{-x, 0}, {x, 0}, {x, 1.3f}, {x * 0.6f, 1.52f}, {0, 1.66f}, {-x * 0.6f, 1.52f}, {-x, 1.3f}}, 0.1f);
         m.paint(cover);
         for (int i = 0; i < places; ++i) {
             const float each = (width - 0.55f) / float(places), middle = (float(i) - float(places - 1) / 2) * each;
@@ -65,7 +67,16 @@ Mesh settle(float width, const Paint& wood) {
         m.box({0, 1.72f, -0.38f}, {width - 0.1f, 0.16f, 0.14f}, 0.03f);
         for (float side : bothSides)
             m.group(at({side * width / 2, 0, 0}, -90), [&] {
-                m.extrude(Vec3(0), {{-0.45f, 0}, {0.45f, 0}, {0.42f, 0.7f}, {0.5f, 1.1f}, {0.3f, 1.25f}, {-0.1f, 1.25f}, {-0.25f, 1.85f}, {-0.45f, 1.9f}}, 0.12f);
+                m.extrude(Vec3(0),
+                          {{-0.45f, 0},
+                           {0.45f, 0},
+                           {0.42f, 0.7f},
+                           {0.5f, 1.1f},
+                           {0.3f, 1.25f},
+                           {-0.1f, 1.25f},
+                           {-0.25f, 1.85f},
+                           {-0.45f, 1.9f}},
+                          0.12f);
             });
         m.paint(panelling(wood.tint)).box({0, 0.85f, -0.38f}, {width - 0.1f, 1.6f, 0.06f});
     });
@@ -81,7 +92,8 @@ Mesh bench(Vec3 size, const Paint& wood) {
         for (int i = 0; i <= legs; ++i) {
             const float x = (float(i) / float(legs) - 0.5f) * (size.x - 0.6f);
             m.box({x, size.y - 0.17f, 0}, {0.18f, 0.14f, size.z - 0.1f});
-            for (float side : bothSides) m.box({x, size.y / 2 - 0.1f, side * (size.z / 2 - 0.16f)}, {0.15f, size.y - 0.2f, 0.15f});
+            for (float side : bothSides)
+                m.box({x, size.y / 2 - 0.1f, side * (size.z / 2 - 0.16f)}, {0.15f, size.y - 0.2f, 0.15f});
         }
     });
 }

@@ -26,7 +26,9 @@ Mesh workTable(Vec3 size, const Paint& wood) {
         addTop(m.paint(wood), size, 0.16f);
         m.paint(wood.tinted(shade(wood.tint, 0.75f))).box({0, 0.35f, 0}, {size.x - 0.4f, 0.08f, size.z - 0.3f});
         m.box({0, size.y - 0.26f, 0}, {size.x - 0.4f, 0.2f, size.z - 0.3f});
-        atCorners(size.x / 2 - 0.22f, size.z / 2 - 0.18f, [&](Vec3 foot) { m.beam(foot, foot + Vec3(0, size.y - 0.1f, 0), {0.18f, 0.18f}); });
+        atCorners(size.x / 2 - 0.22f, size.z / 2 - 0.18f, [&](Vec3 foot) {
+            m.beam(foot, foot + Vec3(0, size.y - 0.1f, 0), {0.18f, 0.18f});
+        });
     });
 }
 
@@ -77,7 +79,8 @@ Mesh tomb(Vec3 size) {
         m.box({0, 0.12f, 0}, {size.x, 0.24f, size.z}, 0.05f);
         m.box({0, size.y / 2, 0}, {size.x - 0.3f, size.y - 0.3f, size.z - 0.3f});
         m.paint(stone(rgb(0x5c5b56)));
-        for (int i = -2; i <= 2; ++i) m.extrude({float(i) * size.x / 6, 0.32f, size.z / 2 - 0.15f}, arch(0.44f, size.y - 0.65f), 0.04f);
+        for (int i = -2; i <= 2; ++i)
+            m.extrude({float(i) * size.x / 6, 0.32f, size.z / 2 - 0.15f}, arch(0.44f, size.y - 0.65f), 0.04f);
     });
 }
 
@@ -89,7 +92,13 @@ Mesh cot(Vec3 size) {
         m.paint(rust()).box({0, size.y - 0.3f, 0}, {size.x - 0.1f, 0.08f, size.z - 0.06f});
         for (float end : bothSides) {
             const float x = end * (size.x / 2 - 0.05f), z = size.z / 2 - 0.05f, top = size.y + 0.45f - end * 0.2f;
-            m.tube({{x, 0, -z}, {x, top - 0.15f, -z}, {x, top, 0.15f - z}, {x, top, z - 0.15f}, {x, top - 0.15f, z}, {x, 0, z}}, 0.05f, 5);
+            m.tube({{x, 0, -z},
+                    {x, top - 0.15f, -z},
+                    {x, top, 0.15f - z},
+                    {x, top, z - 0.15f},
+                    {x, top - 0.15f, z},
+                    {x, 0, z}},
+                   0.05f, 5);
             for (float bar : {-0.4f, 0.0f, 0.4f}) m.beam({x, size.y - 0.3f, bar}, {x, top, bar}, {0.04f, 0.04f});
         }
     });

@@ -7,7 +7,8 @@ using namespace paints;
 
 void addWheel(MeshBuilder& m, const Pose& hub, float radius, int spokes) {
     m.group(hub, [&] {
-        m.ring(Vec3(0), axis::forward, radius, radius * 0.08f, 12).cylinder({0, 0, -0.08f}, {0, 0, 0.08f}, radius * 0.16f, 6);
+        m.ring(Vec3(0), axis::forward, radius, radius * 0.08f, 12)
+            .cylinder({0, 0, -0.08f}, {0, 0, 0.08f}, radius * 0.16f, 6);
         for (Vec3 tip : oval(Vec3(0), radius, radius, spokes)) m.beam(Vec3(0), {tip.x, tip.z, 0}, Vec2(radius * 0.07f));
     });
 }
@@ -55,8 +56,10 @@ Mesh spinningWheel() {
 Mesh toolBoard() {
     return makeMesh("tool board", [](MeshBuilder& m) {
         m.paint(planks(rgb(0x7a6448))).box({0, 0.9f, 0}, {3.6f, 1.8f, 0.08f}, 0.02f);
-        m.paint(steel()).extrude({-1.3f, 0.15f, 0.07f}, {{-0.06f, 0}, {0.08f, 0}, {0.2f, 1.15f}, {-0.18f, 1.15f}}, 0.02f);
-        m.extrude({0.75f, 0.5f, 0.07f}, {{0, 0}, {0.85f, 0}, {0.85f, 0.1f}, {0.1f, 0.1f}, {0.1f, 1.05f}, {0, 1.05f}}, 0.02f);
+        m.paint(steel()).extrude({-1.3f, 0.15f, 0.07f}, {{-0.06f, 0}, {0.08f, 0}, {0.2f, 1.15f}, {-0.18f, 1.15f}},
+                                 0.02f);
+        m.extrude({0.75f, 0.5f, 0.07f}, {{0, 0}, {0.85f, 0}, {0.85f, 0.1f}, {0.1f, 0.1f}, {0.1f, 1.05f}, {0, 1.05f}},
+                  0.02f);
         m.paint(mahogany()).ring({-1.29f, 1.45f, 0.08f}, axis::forward, 0.15f, 0.05f, 7);
         for (int i = 0; i < 4; ++i) {
             const float x = -0.65f + 0.3f * float(i);
@@ -73,21 +76,26 @@ Mesh grindstone() {
         m.paint(oldWood());
         for (float side : bothSides) m.box({0, 1, side * 0.26f}, {1.7f, 0.16f, 0.14f});
         atCorners(0.7f, 0.26f, [&](Vec3 top) { m.beam(top * Vec3(1.2f, 0, 1.6f), top + Vec3(0, 1, 0), Vec2(0.12f)); });
-        m.paint(rust()).tube({{0, 1.13f, -0.35f}, {0, 1.13f, 0.4f}, {0.25f, 1.4f, 0.42f}, {0.25f, 1.4f, 0.62f}}, 0.04f, 4);
+        m.paint(rust()).tube({{0, 1.13f, -0.35f}, {0, 1.13f, 0.4f}, {0.25f, 1.4f, 0.42f}, {0.25f, 1.4f, 0.62f}}, 0.04f,
+                             4);
     });
 }
 
 Mesh choppingBlock() {
     return makeMesh("chopping block", [](MeshBuilder& m) {
         m.paint(oak().tinted(rgb(0x5a4936))).lathe(Vec3(0), {{0.66f, 0}, {0.55f, 0.25f}, {0.54f, 0.95f}}, 9);
-        m.paint(pine()).lathe(Vec3(0), {{0.54f, 0.95f}, {0, 0.95f}}, 9).cylinder({0.1f, 0.95f, 0}, {0.1f, 1.5f, 0}, 0.17f, 5);
+        m.paint(pine())
+            .lathe(Vec3(0), {{0.54f, 0.95f}, {0, 0.95f}}, 9)
+            .cylinder({0.1f, 0.95f, 0}, {0.1f, 1.5f, 0}, 0.17f, 5);
     });
 }
 
 Mesh tyres() {
     return makeMesh("tyres", [](MeshBuilder& m) {
         m.paint(leather(rgb(0x38383a)));
-        for (int i = 0; i < 4; ++i) m.ring({vary(i, 1, -0.1f, 0.1f), 0.19f + 0.35f * float(i), vary(i, 2, -0.1f, 0.1f)}, axis::up, 0.5f, 0.21f, 12);
+        for (int i = 0; i < 4; ++i)
+            m.ring({vary(i, 1, -0.1f, 0.1f), 0.19f + 0.35f * float(i), vary(i, 2, -0.1f, 0.1f)}, axis::up, 0.5f, 0.21f,
+                   12);
     });
 }
 
@@ -95,7 +103,8 @@ Mesh ladder() {
     return makeMesh("fixed ladder", [](MeshBuilder& m) {
         const Vec3 foot{0, 0, 0.4f}, top{0, 4.4f, -0.4f};
         m.paint(oldWood());
-        for (float side : bothSides) m.beam(foot + Vec3(side * 0.42f, 0, 0), top + Vec3(side * 0.42f, 0, 0), {0.09f, 0.14f});
+        for (float side : bothSides)
+            m.beam(foot + Vec3(side * 0.42f, 0, 0), top + Vec3(side * 0.42f, 0, 0), {0.09f, 0.14f});
         for (int i = 1; i < 8; ++i) m.box(glm::mix(foot, top, float(i) / 8), {0.84f, 0.07f, 0.07f});
     });
 }

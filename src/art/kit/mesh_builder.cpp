@@ -77,7 +77,8 @@ void MeshBuilder::addFlat(const Points3& corners, Vec3 normal, std::span<const s
     // The picture stands upright on walls and lies along x and z on floors.
     Vec3 across = std::abs(normal.y) > 0.99f ? axis::right : unit(glm::cross(normal, axis::up));
     Vec3 upwards = glm::cross(across, normal);
-    if (paint_.grained && extentAlong(across, corners) > 1.3f * extentAlong(upwards, corners)) std::swap(across, upwards);
+    if (paint_.grained && extentAlong(across, corners) > 1.3f * extentAlong(upwards, corners))
+        std::swap(across, upwards);
     const auto first = std::uint32_t(mesh_.vertices.size());
     for (Vec3 corner : corners)
         addVertex(corner, normal, Vec2(glm::dot(corner, across), glm::dot(corner, upwards)) / paint_.repeat);

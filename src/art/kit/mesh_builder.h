@@ -16,8 +16,8 @@ using namespace engine;
 struct Paint {
     Texture surface;  ///< A tiling picture, or none for a plain colour.
     Color tint;
-    float repeat = 2;  ///< Units to one repeat of the picture.
-    float glow = 0;    ///< At 1 it shows its own colour whatever the light: flames, eyes, the moon.
+    float repeat = 2;      ///< Units to one repeat of the picture.
+    float glow = 0;        ///< At 1 it shows its own colour whatever the light: flames, eyes, the moon.
     bool grained = false;  ///< The picture is turned to run the long way of each flat face, as wood is cut.
 
     Paint tinted(Color color) const { return {surface, color, repeat, glow, grained}; }

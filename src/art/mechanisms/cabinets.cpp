@@ -114,7 +114,8 @@ Mesh drawerBox(Vec3 size, const Paint& wood, const Paint& handles) {
         for (std::size_t i = 1; i < boards.size(); ++i)
             mesh.paint(paints::pine()).boxBetween(boards[i].min, boards[i].max - axis::up * (i == 1 ? 0.02f : 0));
         // A dark lining shows off what lies on it.
-        mesh.paint(paints::cloth(rgb(0x46584a))).boxBetween({boards[1].min.x, drawerFloor - 0.02f, boards[1].min.z}, boards[1].max);
+        mesh.paint(paints::cloth(rgb(0x46584a)))
+            .boxBetween({boards[1].min.x, drawerFloor - 0.02f, boards[1].min.z}, boards[1].max);
         mesh.paint(wood).boxBetween(boards[0].min, boards[0].max + Vec3(0, 0, 0.03f), 0.025f);
         addFrame(mesh.paint(wood.tinted(shade(wood.tint, 0.6f))), {0, size.y / 2, 0.06f}, Vec2(size) - 0.1f, 0.025f,
                  0.012f);

@@ -22,7 +22,9 @@ void addJar(MeshBuilder& mesh, Vec3 base, Color color, float height) {
 
 Paint kitchenPaint() { return paints::paintedWood(rgb(0x93a58c)); }
 
-Hollow counterHollow(Vec3 size) { return Hollow::within(size - Vec3(0.1f, 0.04f, 0.1f), 0, 0.22f, {0.08f, 0.06f}, 0.12f); }
+Hollow counterHollow(Vec3 size) {
+    return Hollow::within(size - Vec3(0.1f, 0.04f, 0.1f), 0, 0.22f, {0.08f, 0.06f}, 0.12f);
+}
 
 Mesh kitchenCounter(Vec3 size) {
     return makeMesh(named("kitchen counter", size), [&](MeshBuilder& mesh) {
@@ -33,7 +35,9 @@ Mesh kitchenCounter(Vec3 size) {
         mesh.box({0, size.y + 0.1f, 0.03f - size.z / 2}, {size.x, 0.2f, 0.06f}, 0.015f);
         addJar(mesh, {-2.1f, size.y, -0.3f}, rgb(0xb59a6a), 0.45f);
         addJar(mesh, {-1.78f, size.y, -0.34f}, rgb(0x7c4638), 0.34f);
-        mesh.paint(paints::enamel()).lathe({-0.3f, size.y, 0}, {{0.2f, 0}, {0.38f, 0.22f}, {0.41f, 0.23f}, {0.35f, 0.22f}, {0.18f, 0.04f}, {0, 0.04f}});
+        mesh.paint(paints::enamel())
+            .lathe({-0.3f, size.y, 0},
+                   {{0.2f, 0}, {0.38f, 0.22f}, {0.41f, 0.23f}, {0.35f, 0.22f}, {0.18f, 0.04f}, {0, 0.04f}});
     });
 }
 
@@ -44,12 +48,15 @@ Mesh wallCupboard(Vec3 size) {
         addWalls(mesh.paint(kitchenPaint().tinted(rgb(0x7f9079))), wallCupboardHollow(size));
         mesh.paint(kitchenPaint()).box({0, size.y + 0.03f, 0.06f}, {size.x + 0.2f, 0.12f, size.z + 0.11f}, 0.04f);
         for (float x : {0.15f - size.x / 2, size.x / 2 - 0.15f})
-            mesh.group(at({x, 0, -size.z / 2}, -90),
-                       [&] { mesh.extrude(Vec3(0), {{0, 0}, {0.6f, 0}, {0.2f, -0.15f}, {0, -0.45f}}, 0.08f); });
+            mesh.group(at({x, 0, -size.z / 2}, -90), [&] {
+                mesh.extrude(Vec3(0), {{0, 0}, {0.6f, 0}, {0.2f, -0.15f}, {0, -0.45f}}, 0.08f);
+            });
     });
 }
 
-Hollow fridgeHollow(Vec3 size) { return Hollow::within(size - Vec3(0.04f, 0.15f, 0.3f), 0.14f, 0.5f, {0.14f, 0.2f}, 0.12f); }
+Hollow fridgeHollow(Vec3 size) {
+    return Hollow::within(size - Vec3(0.04f, 0.15f, 0.3f), 0.14f, 0.5f, {0.14f, 0.2f}, 0.12f);
+}
 
 Mesh fridgeCarcass(Vec3 size) {
     return makeMesh(named("fridge", size), [&](MeshBuilder& mesh) {

@@ -9,8 +9,15 @@ namespace art {
 namespace {
 
 void drawHand(Sketch& s) {
-    s.curve({{-0.27f, -0.05f}, {-0.5f, 0.13f}, {-0.66f, 0.05f}, {-0.5f, -0.3f}, {-0.22f, -0.66f}, {0.15f, -0.76f},
-             {0.5f, -0.6f}, {0.61f, -0.15f}, {0.61f, 0.38f}});
+    s.curve({{-0.27f, -0.05f},
+             {-0.5f, 0.13f},
+             {-0.66f, 0.05f},
+             {-0.5f, -0.3f},
+             {-0.22f, -0.66f},
+             {0.15f, -0.76f},
+             {0.5f, -0.6f},
+             {0.61f, -0.15f},
+             {0.61f, 0.38f}});
     const std::array<float, 4> tips = {0.55f, 0.68f, 0.6f, 0.38f};
     for (std::size_t finger = 0; finger < tips.size(); ++finger) {
         const float x = -0.27f + 0.22f * float(finger), tip = tips[finger];
@@ -35,7 +42,10 @@ void drawShotgun(Sketch& s) {
 }
 
 void drawStanding(Sketch& s) {
-    s.dot({0, 0.64f}, 0.16f).pen(0.065f).line({{0, 0.36f}, {0, -0.15f}, {-0.2f, -0.76f}}).line({{0, -0.15f}, {0.2f, -0.76f}});
+    s.dot({0, 0.64f}, 0.16f)
+        .pen(0.065f)
+        .line({{0, 0.36f}, {0, -0.15f}, {-0.2f, -0.76f}})
+        .line({{0, -0.15f}, {0.2f, -0.76f}});
     s.line({{-0.32f, -0.1f}, {-0.18f, 0.32f}, {0.18f, 0.32f}, {0.32f, -0.1f}});
 }
 
@@ -49,8 +59,16 @@ Sketch& drawEye(Sketch& s) {
 }
 
 Sketch& drawCar(Sketch& s) {
-    s.line({{-0.6f, -0.5f}, {-0.78f, -0.5f}, {-0.75f, -0.18f}, {-0.5f, -0.12f}, {-0.36f, 0.18f}, {0.16f, 0.18f},
-            {0.34f, -0.12f}, {0.72f, -0.2f}, {0.78f, -0.5f}, {0.6f, -0.5f}});
+    s.line({{-0.6f, -0.5f},
+            {-0.78f, -0.5f},
+            {-0.75f, -0.18f},
+            {-0.5f, -0.12f},
+            {-0.36f, 0.18f},
+            {0.16f, 0.18f},
+            {0.34f, -0.12f},
+            {0.72f, -0.2f},
+            {0.78f, -0.5f},
+            {0.6f, -0.5f}});
     return s.line({{-0.24f, -0.5f}, {0.24f, -0.5f}}).circle({-0.42f, -0.52f}, 0.16f).circle({0.42f, -0.52f}, 0.16f);
 }
 
@@ -65,8 +83,13 @@ void drawChevrons(Sketch& s, float way) {
 void drawTrap(Sketch& s) {
     for (float side : {-1.0f, 1.0f}) {
         s.curve({{0.08f * side, -0.5f}, {0.55f * side, -0.3f}, {0.74f * side, 0.1f}, {0.6f * side, 0.58f}});
-        s.line({{0.6f * side, 0.58f}, {0.36f * side, 0.32f}, {0.68f * side, 0.2f}, {0.32f * side, 0},
-                {0.58f * side, -0.2f}, {0.22f * side, -0.24f}, {0.3f * side, -0.42f}});
+        s.line({{0.6f * side, 0.58f},
+                {0.36f * side, 0.32f},
+                {0.68f * side, 0.2f},
+                {0.32f * side, 0},
+                {0.58f * side, -0.2f},
+                {0.22f * side, -0.24f},
+                {0.3f * side, -0.42f}});
     }
     s.line({{-0.6f, -0.64f}, {0.6f, -0.64f}});
 }
@@ -78,7 +101,9 @@ void drawCrank(Sketch& s) {
 
 void drawFuel(Sketch& s) {
     s.outline({{-0.5f, -0.72f}, {0.5f, -0.72f}, {0.5f, 0.62f}, {-0.14f, 0.62f}, {-0.5f, 0.22f}});
-    s.line({{0.02f, 0.4f}, {0.28f, 0.4f}}).line({{-0.24f, -0.48f}, {0.24f, 0.05f}}).line({{0.24f, -0.48f}, {-0.24f, 0.05f}});
+    s.line({{0.02f, 0.4f}, {0.28f, 0.4f}})
+        .line({{-0.24f, -0.48f}, {0.24f, 0.05f}})
+        .line({{0.24f, -0.48f}, {-0.24f, 0.05f}});
     s.pen(0.08f).line({{-0.36f, 0.46f}, {-0.52f, 0.62f}});
 }
 
@@ -101,11 +126,13 @@ Sketch drawn(Icon which) {
         case Icon::hand: drawHand(s); break;
         case Icon::door: drawDoor(s); break;
         case Icon::drop:
-            s.arrow({0, 0.68f}, {0, -0.25f}, 0.3f).line({{-0.6f, -0.35f}, {-0.6f, -0.62f}, {0.6f, -0.62f}, {0.6f, -0.35f}});
+            s.arrow({0, 0.68f}, {0, -0.25f}, 0.3f)
+                .line({{-0.6f, -0.35f}, {-0.6f, -0.62f}, {0.6f, -0.62f}, {0.6f, -0.35f}});
             break;
         case Icon::place:
             s.arrow({0, 0.72f}, {0, 0.1f}).box({-0.7f, -0.34f}, {0.7f, -0.12f});
-            for (float side : {-1.0f, 1.0f}) s.line({{0.78f * side, -0.52f}, {0.42f * side, -0.52f}, {0.42f * side, -0.75f}});
+            for (float side : {-1.0f, 1.0f})
+                s.line({{0.78f * side, -0.52f}, {0.42f * side, -0.52f}, {0.42f * side, -0.75f}});
             break;
         case Icon::crossbow: drawCrossbow(s); break;
         case Icon::shotgun: drawShotgun(s); break;
@@ -121,7 +148,9 @@ Sketch drawn(Icon which) {
         case Icon::trap: drawTrap(s); break;
         case Icon::crank: drawCrank(s); break;
         case Icon::fuel: drawFuel(s); break;
-        case Icon::pause: s.pen(0.11f).line({{-0.26f, -0.45f}, {-0.26f, 0.45f}}).line({{0.26f, -0.45f}, {0.26f, 0.45f}}); break;
+        case Icon::pause:
+            s.pen(0.11f).line({{-0.26f, -0.45f}, {-0.26f, 0.45f}}).line({{0.26f, -0.45f}, {0.26f, 0.45f}});
+            break;
         case Icon::knob: s.dot({0, 0}, 0.33f); break;
         case Icon::ring: drawRing(s); break;
         case Icon::boxEmpty: s.box({-0.6f, -0.6f}, {0.6f, 0.6f}); break;

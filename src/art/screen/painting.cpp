@@ -40,19 +40,24 @@ void Painting::polygon(const std::vector<Vec2>& corners, const Brush& brush) {
         low = glm::min(low, corner);
         high = glm::max(high, corner);
     }
-    fill(low, high, [&](Vec2 p) { return toPolygon(p, corners); }, brush);
+    fill(
+        low, high, [&](Vec2 p) { return toPolygon(p, corners); }, brush);
 }
 
 void Painting::box(Vec2 low, Vec2 high, const Brush& brush) {
-    fill(low, high, [&](Vec2 p) { return toBox(p, (low + high) / 2.0f, (high - low) / 2.0f); }, brush);
+    fill(
+        low, high, [&](Vec2 p) { return toBox(p, (low + high) / 2.0f, (high - low) / 2.0f); }, brush);
 }
 
 void Painting::ellipse(Vec2 center, Vec2 radii, const Brush& brush) {
-    fill(center - radii, center + radii, [&](Vec2 p) { return toEllipse(p, center, radii); }, brush);
+    fill(
+        center - radii, center + radii, [&](Vec2 p) { return toEllipse(p, center, radii); }, brush);
 }
 
 void Painting::stroke(Vec2 from, Vec2 to, float radius, const Brush& brush) {
-    fill(glm::min(from, to) - radius, glm::max(from, to) + radius, [&](Vec2 p) { return toSegment(p, from, to) - radius; }, brush);
+    fill(
+        glm::min(from, to) - radius, glm::max(from, to) + radius,
+        [&](Vec2 p) { return toSegment(p, from, to) - radius; }, brush);
 }
 
 void Painting::glow(Vec2 center, float radius, Color color) {

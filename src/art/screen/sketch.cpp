@@ -28,7 +28,8 @@ Sketch& Sketch::curve(const Points& points) {
     Points fine;
     for (int step = 0; step <= steps * (int(points.size()) - 1); ++step) {
         const int i = step / steps;
-        fine.push_back(glm::catmullRom(point(i - 1), point(i), point(i + 1), point(i + 2), float(step % steps) / steps));
+        fine.push_back(
+            glm::catmullRom(point(i - 1), point(i), point(i + 1), point(i + 2), float(step % steps) / steps));
     }
     return line(fine);
 }
@@ -60,7 +61,8 @@ Sketch& Sketch::arrow(Vec2 from, Vec2 to, float head) {
 float Sketch::distanceTo(Vec2 point) const {
     float nearest = 1e9f;
     for (const Stroke& stroke : strokes_) {
-        const float toSpine = stroke.from == stroke.to ? distance(point, stroke.to) : toSegment(point, stroke.from, stroke.to);
+        const float toSpine =
+            stroke.from == stroke.to ? distance(point, stroke.to) : toSegment(point, stroke.from, stroke.to);
         nearest = std::min(nearest, toSpine - stroke.radius);
     }
     return nearest;

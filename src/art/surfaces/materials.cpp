@@ -15,7 +15,9 @@ float figure(Vec2 uv, int seed) {
 }  // namespace
 
 Texture grain() {
-    return makeSurface("grain", [](Vec2 uv) { return grey(figure(uv, 1) * (0.9f + 0.2f * fractalNoise(uv, {80, 5}, 2, 14))); });
+    return makeSurface("grain", [](Vec2 uv) {
+        return grey(figure(uv, 1) * (0.9f + 0.2f * fractalNoise(uv, {80, 5}, 2, 14)));
+    });
 }
 
 Texture planks() {

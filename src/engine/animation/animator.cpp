@@ -1,5 +1,5 @@
-#include "engine/core/reserved.h"
 #include "engine/animation/animator.h"
+#include "engine/core/reserved.h"
 
 #include <algorithm>
 

@@ -35,7 +35,9 @@ struct Video {
 
 template <class T>
 T* orNoGraphics(T* made) {
-    if (!made) throw HostError(fmt::format("OpenGL ES 3 is not available ({}): install or update the graphics driver", SDL_GetError()));
+    if (!made)
+        throw HostError(
+            fmt::format("OpenGL ES 3 is not available ({}): install or update the graphics driver", SDL_GetError()));
     return made;
 }
 
@@ -55,7 +57,9 @@ SDL_Window* createWindow(const Window::Options& options) {
 
 struct Window::State {
     explicit State(const Options& options)
-        : window(createWindow(options)), context(orNoGraphics(SDL_GL_CreateContext(window.get()))), events(window.get()) {}
+        : window(createWindow(options)),
+          context(orNoGraphics(SDL_GL_CreateContext(window.get()))),
+          events(window.get()) {}
 
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;

@@ -60,7 +60,8 @@ void Input::cover() {
 void Input::beginFrame() {
     mouseMovement_ = std::exchange(pendingMouseMovement_, Vec2(0));
     // A finger that was cancelled before anything saw it never happened.
-    std::erase_if(fingers_, [](const Finger& finger) { return finger.shown ? finger.touch.isOver() : finger.cancelled; });
+    std::erase_if(fingers_,
+                  [](const Finger& finger) { return finger.shown ? finger.touch.isOver() : finger.cancelled; });
     touches_.clear();
     coveredTouches_.clear();
     for (Finger& finger : fingers_) {
@@ -85,7 +86,8 @@ void Input::advance(Finger& finger) {
 }
 
 int Input::countTap(Vec2 position) {
-    const bool again = realTime() - lastTapTime_ < tapSeconds && distance(position, lastTapPosition_) < tapReach * size_.y;
+    const bool again =
+        realTime() - lastTapTime_ < tapSeconds && distance(position, lastTapPosition_) < tapReach * size_.y;
     lastTapTime_ = realTime();
     lastTapPosition_ = position;
     return tapsInARow_ = again ? tapsInARow_ + 1 : 1;

@@ -12,7 +12,8 @@ namespace {
 bool isCaught(const Touch& touch) {
     const auto elements = shownElements();
     return std::any_of(elements.begin(), elements.end(), [&](const ScreenElement* element) {
-        const bool catches = element->catchesSlidingFingers || (element->catchesFingers && touch.phase == TouchPhase::began);
+        const bool catches =
+            element->catchesSlidingFingers || (element->catchesFingers && touch.phase == TouchPhase::began);
         return catches && element->hitTest(touch.position);
     });
 }

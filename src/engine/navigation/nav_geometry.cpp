@@ -18,7 +18,8 @@ Footprint::Footprint(const Bounds& box, const Pose& place, const WalkerSize& wal
         Vec3 corner = glm::mix(box.min, box.max, glm::bvec3(i & 1, i & 2, i & 4));
         half = glm::max(half, frame.unapply(place.apply(corner)));
     }
-    area = {-half - Vec3(walker.radius, walker.height / 2, walker.radius), half + Vec3(walker.radius, 0, walker.radius)};
+    area = {-half - Vec3(walker.radius, walker.height / 2, walker.radius),
+            half + Vec3(walker.radius, 0, walker.radius)};
 }
 
 Footprint::Footprint(const NavObstacle& obstacle, const WalkerSize& walker)

@@ -31,7 +31,8 @@ public:
 private:
     Piece pieceAt(Vec3 position) const { return {&form_, toBullet(Pose{position})}; }
     Bounds boundsAt(Vec3 position) const { return grown({position - half_, position + half_}, skin); }
-    std::optional<Hit> castAt(ColliderState& collider, const Piece& piece, Vec3 from, Vec3 direction, float length) const;
+    std::optional<Hit> castAt(ColliderState& collider, const Piece& piece, Vec3 from, Vec3 direction,
+                              float length) const;
     template <class Accepts>
     bool pushOut(Vec3& position, float limit, Accepts&& accepts) const;
 

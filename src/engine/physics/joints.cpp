@@ -13,7 +13,8 @@ void JointState::bind(BodyState& own, BodyState* partner) {
 
     // Bullet hinges about a frame's z axis and twists about its x axis.
     btVector3 frameAxis = isHinge ? btVector3(0, 0, 1) : btVector3(1, 0, 0);
-    frame = btTransform(shortestArcQuat(frameAxis, toBullet(glm::normalize(axis))), toBullet(anchor * object.pose().scale));
+    frame =
+        btTransform(shortestArcQuat(frameAxis, toBullet(glm::normalize(axis))), toBullet(anchor * object.pose().scale));
     otherFrame = toBullet(object.pose()) * frame;
     if (partner) otherFrame = toBullet(other.pose()).inverseTimes(otherFrame);
 }

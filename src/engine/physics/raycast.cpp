@@ -32,7 +32,8 @@ std::optional<Meeting> meetOther(const ColliderState& collider, Vec3 origin, Vec
     btTransform from = toBullet(Pose{origin + direction * start}), to = toBullet(Pose{origin + direction * end});
 
     btSphereShape point(0);
-    if (start == 0 && form->isConvex() && areWithin({&point, from}, {static_cast<btConvexShape*>(form), collider.place}, 0))
+    if (start == 0 && form->isConvex() &&
+        areWithin({&point, from}, {static_cast<btConvexShape*>(form), collider.place}, 0))
         return {};
 
     btCollisionObject target;

@@ -38,7 +38,8 @@ void ObjectStore::attach(Node& node, std::unique_ptr<Component> owned, std::vect
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->requiredFields_ = std::move(fields);
     // Room is made now, so that switching it on, or finding it by its class's name, never allocates.
     auto& listed = byClass_[typeid(component)];
-    if (const std::size_t made = ++madeByClass_[component.className()]; made > listed.capacity()) listed.reserve(made * 2);
+    if (const std::size_t made = ++madeByClass_[component.className()]; made > listed.capacity())
+        listed.reserve(made * 2);
     listByClass(component, node.active);
     if (assemblies_ > 0) heldBack_.emplace_back(component);
     component.refreshRunning();

@@ -19,7 +19,8 @@ public:
 protected:
     /// Something to call that sends one of the advert's events, in the next frame.
     std::function<void()> sender(Signal<> Advert::*event) {
-        return [self = shared_from_this(), event] { self->provider_.later([self, event] { ((*self).*event).send(); }); };
+        return
+            [self = shared_from_this(), event] { self->provider_.later([self, event] { ((*self).*event).send(); }); };
     }
 
     LocalProvider& provider_;
@@ -47,7 +48,8 @@ public:
         if (!loaded_) return;
         if (!object_) {
             // There is nowhere to go, so a tap is the whole trip out and back.
-            const std::array trip = {sender(&Advert::opening), sender(&Advert::leavingApplication), sender(&Advert::closed)};
+            const std::array trip = {sender(&Advert::opening), sender(&Advert::leavingApplication),
+                                     sender(&Advert::closed)};
             object_ = showPlaceholderBanner(size, position, [trip] {
                 for (const auto& send : trip) send();
             });
@@ -69,10 +71,11 @@ public:
     void show() override {
         if (!loaded_ || isPlaceholderShowing()) return;
         loaded_ = false;
-        FullScreenPlaceholder placeholder{.tapped = sender(&Advert::leavingApplication), .closed = sender(&Advert::closed)};
-        sender(&Advert::opening)();
+        FullScreenPlaceholder placeholder{.tapped = sender(&Advert::leavingApplication),
+                                          .closed = sender(&Advert::closed)};
+        sender (&Advert::opening)();
         if (isVideo) {
-            sender(&Advert::started)();
+            sender (&Advert::started)();
             placeholder.watched = [self = shared_from_this()] { self->rewarded.send(1, "placeholder"); };
         }
         showPlaceholder(std::move(placeholder));

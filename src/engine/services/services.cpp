@@ -19,7 +19,9 @@ RemoteSettings& remoteSettings() { return world().system<LocalProvider>(); }
 
 Configuration& configuration() { return world().system<Outside>().configuration; }
 
-void setLinkOpener(std::function<void(const std::string&)> open) { world().system<Outside>().openLink = std::move(open); }
+void setLinkOpener(std::function<void(const std::string&)> open) {
+    world().system<Outside>().openLink = std::move(open);
+}
 
 void openLink(const std::string& link) {
     if (!isWebLink(link)) return logWarning("\"{}\" is not an http or https link, and is not opened", link);

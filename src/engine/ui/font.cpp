@@ -24,7 +24,9 @@ std::size_t Font::indexOf(char32_t character) {
     return extra == std::u32string_view::npos ? '?' - ' ' : 95 + extra;
 }
 
-char32_t Font::characterAt(std::size_t index) { return index < 95 ? char32_t(' ' + index) : extraCharacters[index - 95]; }
+char32_t Font::characterAt(std::size_t index) {
+    return index < 95 ? char32_t(' ' + index) : extraCharacters[index - 95];
+}
 
 void declareFont(Typeface face, std::filesystem::path file, std::filesystem::path licence) {
     const std::string name(fontNames[std::size_t(face)]);

@@ -8,7 +8,9 @@ namespace {
 
 const DrawList::Pen pen{ScreenLayer::guiDepth, {}};
 
-Rect fromLowerLeft(const Rect& rect) { return {rect.x, screenSize().y - rect.y - rect.height, rect.width, rect.height}; }
+Rect fromLowerLeft(const Rect& rect) {
+    return {rect.x, screenSize().y - rect.y - rect.height, rect.width, rect.height};
+}
 
 void drawBar(Rect rect, const Style& style) {
     rect.y += rect.height * (1 - style.thickness) / 2;
@@ -27,7 +29,8 @@ const Touch* draggingTouch(const Rect& track) {
             layer.draggedSlider = track;
         }
         if (touch.fingerId != layer.sliderFinger || layer.draggedSlider != track) continue;
-        if (touch.isOver() || (touch.phase == TouchPhase::began && !reach.contains(touch.position))) layer.sliderFinger = -1;
+        if (touch.isOver() || (touch.phase == TouchPhase::began && !reach.contains(touch.position)))
+            layer.sliderFinger = -1;
         if (touch.phase == TouchPhase::ended || layer.sliderFinger >= 0) return &touch;
     }
     return nullptr;

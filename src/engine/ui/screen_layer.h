@@ -30,7 +30,10 @@ public:
 
     void endFrame() override { guiDrawing.clear(); }
     void sceneLoaded() override { sceneIsNew = true; }
-    void sceneUnloaded() override { skin = {}; sparePictures.clear(); }
+    void sceneUnloaded() override {
+        skin = {};
+        sparePictures.clear();
+    }
 };
 
 ScreenLayer& screenLayer();

@@ -55,7 +55,9 @@ GLuint makeTexture(GLenum format, int width, int height, const void* texels) {
     return name;
 }
 
-bool shareADrawCall(const Quad& a, const Quad& b) { return a.kind == b.kind && a.texture == b.texture && a.face == b.face; }
+bool shareADrawCall(const Quad& a, const Quad& b) {
+    return a.kind == b.kind && a.texture == b.texture && a.face == b.face;
+}
 
 }  // namespace
 
@@ -107,11 +109,14 @@ ScreenPainter::State::~State() {
 
 void ScreenPainter::State::fillBuffer() {
     static const std::array<Vec2, cornersPerQuad> unitSquare = {{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
-    const auto within = [](const Rect& rect, Vec2 at) { return Vec2(rect.x + at.x * rect.width, rect.y + at.y * rect.height); };
+    const auto within = [](const Rect& rect, Vec2 at) {
+        return Vec2(rect.x + at.x * rect.width, rect.y + at.y * rect.height);
+    };
     corners.clear();
     for (const Quad& quad : list.quads()) {
         const Pixel color = toPixel(quad.color), border = toPixel(quad.border);
-        for (Vec2 at : unitSquare) corners.push_back({within(quad.place, at), within(quad.part, at), color, border, quad.measures});
+        for (Vec2 at : unitSquare)
+            corners.push_back({within(quad.place, at), within(quad.part, at), color, border, quad.measures});
     }
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(Corner)), corners.data(), GL_STREAM_DRAW);
@@ -142,7 +147,8 @@ void ScreenPainter::State::takeUpScene() {
     for (Texture texture : screenLayer().sparePictures) pictureFor(texture);
     for (Object root : world().roots()) {
         root.forEachInTree([&](Object object) {
-            if (const auto* element = object.get<ScreenElement>(); element && element->texture) pictureFor(element->texture);
+            if (const auto* element = object.get<ScreenElement>(); element && element->texture)
+                pictureFor(element->texture);
         });
     }
 }

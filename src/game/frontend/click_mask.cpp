@@ -7,7 +7,8 @@ float bilinearAlpha(const PictureData& picture, Vec2 uv) {
     const glm::ivec2 size(picture.width, picture.height);
     const Vec2 texel = uv * Vec2(size) - 0.5f, share = glm::fract(texel);
     const auto alpha = [&](int right, int up) {
-        const glm::ivec2 at = glm::clamp(glm::ivec2(glm::floor(texel)) + glm::ivec2(right, up), glm::ivec2(0), size - 1);
+        const glm::ivec2 at =
+            glm::clamp(glm::ivec2(glm::floor(texel)) + glm::ivec2(right, up), glm::ivec2(0), size - 1);
         return float(picture.pixels[std::size_t(at.y * size.x + at.x)].a) / 255;
     };
     return blend(blend(alpha(0, 0), alpha(1, 0), share.x), blend(alpha(0, 1), alpha(1, 1), share.x), share.y);

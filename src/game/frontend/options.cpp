@@ -42,7 +42,8 @@ void DiffEasyTextCheck::onStart() {
 }
 
 void DiffEasyTextCheck::onFrame() {
-    const std::array<Object, 5> labels = {diffNormalText, diffEasyText, diffHardText, diffExtremeText, diffPractiseText};
+    const std::array<Object, 5> labels = {diffNormalText, diffEasyText, diffHardText, diffExtremeText,
+                                          diffPractiseText};
     const auto stored = std::size_t(difficulty());
     if (stored >= labels.size()) return;
     for (std::size_t i = 0; i < labels.size(); ++i) labels[i].setOn(i == stored);

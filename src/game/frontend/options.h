@@ -48,7 +48,8 @@ public:
 
 protected:
     /// `isOn` is the derived class's own field.
-    OptionToggle(bool& isOn, std::string_view key, int storedWhenOn) : isOn_(isOn), key_(key), storedWhenOn_(storedWhenOn) {}
+    OptionToggle(bool& isOn, std::string_view key, int storedWhenOn)
+        : isOn_(isOn), key_(key), storedWhenOn_(storedWhenOn) {}
     virtual void store(bool on) { settings().set(key_, on ? storedWhenOn_ : 1 - storedWhenOn_); }
 
 private:

@@ -28,7 +28,8 @@ void closeOptionMenuIG::onPress() {
 }
 
 void PlainPauseButton::setPaused(bool paused) {
-    switchToPanel(paused, optionMenu, {joystick, joystickRing, mapButton, swordButton, allapapperslappar, pianoCollider});
+    switchToPanel(paused, optionMenu,
+                  {joystick, joystickRing, mapButton, swordButton, allapapperslappar, pianoCollider});
 }
 
 }  // namespace game

@@ -40,7 +40,8 @@ void buildConsentScreen(const MenuScene& menu) {
     addAnswer("Refuse", -0.27f).action = [answers] { answers->RejectGdprButton(); };
     addAnswer("Accept", 0.27f).action = [answers] { answers->AcceptGdprButton(); };
 
-    addButton(menu.consent, "More information", {.offset = {0, -0.225f}, .size = {0.56f, 0.1f}}, Emphasis::quiet, depth::panel)
+    addButton(menu.consent, "More information", {.offset = {0, -0.225f}, .size = {0.56f, 0.1f}}, Emphasis::quiet,
+              depth::panel)
         .setOn(!configuration().moreInfoLink.empty())
         .add<game::clickMoreInfo>();
 

@@ -50,7 +50,8 @@ void buildPausePanel(House& house) {
     addHeading(panel, "Paused", {0, 0.29f}, front);
     addSlider(panel, house.player.sensitivity);
 
-    const Object resume = addButton(panel, "Resume", {.offset = {0, -0.2f}, .size = {0.52f, 0.125f}}, Emphasis::main, front);
+    const Object resume =
+        addButton(panel, "Resume", {.offset = {0, -0.2f}, .size = {0.52f, 0.125f}}, Emphasis::main, front);
     auto& close = resume.add<game::closeOptionMenuIG>();
     wire(close, house);
     close.savedValue = house.player.sensitivity;

@@ -6,7 +6,9 @@ namespace building {
 
 using engine::Vec3;
 
-inline void box(Vec3 low, Vec3 high) { engine::Object::create("Box").add<engine::BoxCollider>(engine::Bounds{low, high}); }
+inline void box(Vec3 low, Vec3 high) {
+    engine::Object::create("Box").add<engine::BoxCollider>(engine::Bounds{low, high});
+}
 
 /// Three storeys, 36 by 24, joined by ramps along the west wall. Each has three rooms in a row, with doorways at
 /// z = 4 and z = 20 in the walls at x = 12 and x = 24, and some furniture. The top storey's east room is walled up.
@@ -23,7 +25,8 @@ inline void build() {
         }
         if (y == 12) continue;
         std::vector<Vec3> ramp;
-        for (float x : {0.0f, 4.0f}) ramp.insert(ramp.end(), {{x, y, 7}, {x, y - 0.5f, 7}, {x, y + 6, 16}, {x, y + 5.5f, 16}});
+        for (float x : {0.0f, 4.0f})
+            ramp.insert(ramp.end(), {{x, y, 7}, {x, y - 0.5f, 7}, {x, y + 6, 16}, {x, y + 5.5f, 16}});
         engine::Object::create("Ramp").add<engine::MeshCollider>(ramp);
     }
     box({23.75f, 12, 0}, {24.25f, 17, 24});

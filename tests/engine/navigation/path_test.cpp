@@ -25,16 +25,24 @@ public:
         for (const auto& polygon : mesh.polygons) {
             for (int i = 0; i < NavMesh::mostCorners; ++i) {
                 polygons.push_back(i < polygon.cornerCount ? std::uint16_t(vertices.size() / 3) : 0xffff);
-                for (int k = 0; k < 3; ++k) vertices.push_back(std::uint16_t(std::lround((polygon.corner(i)[k] - low) / grain)));
+                for (int k = 0; k < 3; ++k)
+                    vertices.push_back(std::uint16_t(std::lround((polygon.corner(i)[k] - low) / grain)));
             }
             for (int neighbour : polygon.neighbours) polygons.push_back(std::uint16_t(neighbour));
         }
         std::vector<unsigned short> flags(mesh.polygons.size(), 1);
         std::vector<unsigned char> areas(mesh.polygons.size());
-        dtNavMeshCreateParams input{.verts = vertices.data(), .vertCount = int(vertices.size() / 3),
-                                    .polys = polygons.data(), .polyFlags = flags.data(), .polyAreas = areas.data(),
-                                    .polyCount = int(flags.size()), .nvp = NavMesh::mostCorners,
-                                    .bmin = {low, low, low}, .bmax = {high, high, high}, .cs = grain, .ch = grain};
+        dtNavMeshCreateParams input{.verts = vertices.data(),
+                                    .vertCount = int(vertices.size() / 3),
+                                    .polys = polygons.data(),
+                                    .polyFlags = flags.data(),
+                                    .polyAreas = areas.data(),
+                                    .polyCount = int(flags.size()),
+                                    .nvp = NavMesh::mostCorners,
+                                    .bmin = {low, low, low},
+                                    .bmax = {high, high, high},
+                                    .cs = grain,
+                                    .ch = grain};
         unsigned char* data = nullptr;
         int size = 0;
         EXPECT_TRUE(dtCreateNavMeshData(&input, &data, &size));
@@ -50,7 +58,8 @@ public:
                                           &to.point.x, &filter, corridor, &steps, 512);
         if (dtStatusDetail(status, DT_PARTIAL_RESULT)) return {};
         std::vector<Vec3> corners(512);
-        query_.findStraightPath(&from.point.x, &to.point.x, corridor, steps, &corners[0].x, nullptr, nullptr, &count, 512);
+        query_.findStraightPath(&from.point.x, &to.point.x, corridor, steps, &corners[0].x, nullptr, nullptr, &count,
+                                512);
         corners.resize(std::size_t(count));
         return lengthOf(from.point, corners);
     }
@@ -92,7 +101,9 @@ TEST_F(PathTest, AgreesWithDetourAndNeverLeavesItsCorridor) {
         for (Vec3 corner : path.corners) {
             for (float t = 0; t < 1; t += 0.05f) {
                 Vec3 point = glm::mix(last, corner, t);
-                auto isUnderfoot = [&](int index) { return levelDistance(mesh.nearestPointOn(index, point), point) < 0.01f; };
+                auto isUnderfoot = [&](int index) {
+                    return levelDistance(mesh.nearestPointOn(index, point), point) < 0.01f;
+                };
                 ASSERT_TRUE(std::any_of(path.corridor.begin(), path.corridor.end(), isUnderfoot)) << i;
             }
             last = corner;

@@ -59,7 +59,8 @@ TEST_F(BodyTest, ADrawerCarriesWhatLiesInIt) {
     frames(1);
     for (int i = 0; i < 40; ++i, frames(1)) drawer.translate({0, 0, 0.03f});
     play(2);
-    for (Object item : {loose, asleep, awake}) EXPECT_CLOSE(item.position() * Vec3(0, 1, 1), Vec3(0, 1.13f, 1.2f), 0.1f);
+    for (Object item : {loose, asleep, awake})
+        EXPECT_CLOSE(item.position() * Vec3(0, 1, 1), Vec3(0, 1.13f, 1.2f), 0.1f);
 }
 
 TEST_F(BodyTest, TakesTheKinematicSwitchForcesAndMoves) {
@@ -125,7 +126,8 @@ TEST(BodyReplay, TheSameSceneGivesTheSameHash) {
         World world(7);
         Object::create("Floor").add<BoxCollider>(Vec3(0, -1, 0), Vec3(40, 2, 40));
         for (int i = 0; i < 30; ++i) {
-            Object box = Object::create("Box", {}, at({randomFloat(0, 1), 1 + i, randomFloat(0, 1)}, randomFloat(0, 90)));
+            Object box =
+                Object::create("Box", {}, at({randomFloat(0, 1), 1 + i, randomFloat(0, 1)}, randomFloat(0, 90)));
             box.add<BoxCollider>(Vec3(0), Vec3(0.6f));
             box.add<RigidBody>();
         }

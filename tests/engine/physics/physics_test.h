@@ -22,6 +22,6 @@ protected:
     engine::Object floor = block({0, -0.25f, 0}, {60, 0.5f, 60}, "Floor");
 };
 
-#define EXPECT_CLOSE(actual, expected, tolerance)                                                    \
-    EXPECT_LE(glm::distance(engine::Vec3(actual), engine::Vec3(expected)), tolerance)                \
+#define EXPECT_CLOSE(actual, expected, tolerance)                                     \
+    EXPECT_LE(glm::distance(engine::Vec3(actual), engine::Vec3(expected)), tolerance) \
         << "at " << (actual).x << ", " << (actual).y << ", " << (actual).z

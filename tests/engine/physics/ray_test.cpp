@@ -8,7 +8,8 @@ using RayTest = PhysicsTest;
 
 TEST_F(RayTest, MeetsEveryShapeFromOutsideOnly) {
     std::vector<Object> things;
-    for (int i = 0; i < 4; ++i) things.push_back(Object::create("Thing", {}, {{5 * i, 3, 5}, euler(0, 90, 0), Vec3(2)}));
+    for (int i = 0; i < 4; ++i)
+        things.push_back(Object::create("Thing", {}, {{5 * i, 3, 5}, euler(0, 90, 0), Vec3(2)}));
     things[0].add<BoxCollider>();
     things[1].add<SphereCollider>();
     things[2].add<CapsuleCollider>();

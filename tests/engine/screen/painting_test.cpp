@@ -46,9 +46,11 @@ TEST_F(PaintingTest, APictureIsAtFullStrengthAtOneHalf) {
     auto& shown = make<ScreenPicture>();
     shown.layout = Layout::fullScreen();
     shown.texture = Texture::declare("grey", [] { return PictureData{1, 1, {{200, 200, 200, 255}}}; });
-    const std::pair<Color, int> cases[] = {
-        {{0.5f, 0.5f, 0.5f, 0.5f}, 200}, {{0.5f, 0.5f, 0.5f, 1}, 200}, {{0.5f, 0.5f, 0.5f, 0.25f}, 100},
-        {{0.25f, 0.5f, 0.5f, 0.5f}, 100}, {{0.5f, 0.5f, 0.5f, 0}, 0}};
+    const std::pair<Color, int> cases[] = {{{0.5f, 0.5f, 0.5f, 0.5f}, 200},
+                                           {{0.5f, 0.5f, 0.5f, 1}, 200},
+                                           {{0.5f, 0.5f, 0.5f, 0.25f}, 100},
+                                           {{0.25f, 0.5f, 0.5f, 0.5f}, 100},
+                                           {{0.5f, 0.5f, 0.5f, 0}, 0}};
     for (const auto& [color, expected] : cases) {
         shown.color = color;
         draw();

@@ -49,7 +49,8 @@ TEST_F(AdsTest, TheBannerShowsWhenItHasLoadedEvenIfItWasHiddenBefore) {
     EXPECT_FALSE(findNamed("AdBanner"));
     play(1);
     tapOn(findNamed("AdBanner"));
-    for (const char* event : {"HandleAdOpened", "HandleAdLeftApplication", "HandleAdClosed"}) EXPECT_EQ(timesLogged(event), 1);
+    for (const char* event : {"HandleAdOpened", "HandleAdLeftApplication", "HandleAdClosed"})
+        EXPECT_EQ(timesLogged(event), 1);
     ads.HideBanner();
     EXPECT_FALSE(findNamed("AdBanner"));
 }

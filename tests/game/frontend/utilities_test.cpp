@@ -15,7 +15,8 @@ using UtilitiesTest = WorldTest;
 
 Mesh triangle() {
     return Mesh::declare("one triangle", [] {
-        return MeshData{{{.position = {0, 0, 0}}, {.position = {1, 0, 0}}, {.position = {0, 1, 0}}}, {0, 1, 2}, {Texture()}};
+        return MeshData{
+            {{.position = {0, 0, 0}}, {.position = {1, 0, 0}}, {.position = {0, 1, 0}}}, {0, 1, 2}, {Texture()}};
     });
 }
 

@@ -89,7 +89,8 @@ TEST_F(Controls, TheSliderStoresTheDefaultAndFeedsTheHolder) {
 
 TEST_F(Controls, OnlyLongLevelSwipesAreLogged) {
     make<SwipeScript>();
-    for (const Vec2& point : {Vec2(900, 600), Vec2(950, 600), Vec2(1100, 600), Vec2(1100, 900), Vec2(900, 880)}) tap(point);
+    for (const Vec2& point : {Vec2(900, 600), Vec2(950, 600), Vec2(1100, 600), Vec2(1100, 900), Vec2(900, 880)})
+        tap(point);
     play(4);
     tap({1500, 880});
     EXPECT_EQ(timesLogged("Right"), 1);

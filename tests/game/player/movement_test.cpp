@@ -13,9 +13,9 @@ TEST_F(Movement, EachBandHasItsSpeedAndItsHeadBob) {
         float speed, bob;
     };
     constexpr float untouched = 9;
-    const Row rows[] = {{{0, 0}, 0, untouched},       {{0, 0.2f}, 1, 0.6f},       {{0, 0.4f}, 2, 0.7f},
-                        {{0.1f, 0.8f}, 4, 1},         {{0, -0.2f}, 1, 0.6f},      {{0, -0.3f}, 1, untouched},
-                        {{0, -1}, 4, 0.6f},           {{-0.5f, 0.1f}, 3, 0.7f},   {{0.9f, 0.9f}, 1, untouched},
+    const Row rows[] = {{{0, 0}, 0, untouched},   {{0, 0.2f}, 1, 0.6f},     {{0, 0.4f}, 2, 0.7f},
+                        {{0.1f, 0.8f}, 4, 1},     {{0, -0.2f}, 1, 0.6f},    {{0, -0.3f}, 1, untouched},
+                        {{0, -1}, 4, 0.6f},       {{-0.5f, 0.1f}, 3, 0.7f}, {{0.9f, 0.9f}, 1, untouched},
                         {{0, 1.5f}, 1, untouched}};
     stick.setEnabled(false);
     movement.sidestepSpeed = 6;

@@ -34,8 +34,14 @@ void LightSolver::solve(Vec3 Sample::*light, int smoothings, float strength, Mea
 
 LightSolver::LightSolver(const Stage& stage, const Soup& soup, const Tracer& tracer, const std::vector<Patch>& patches,
                          std::span<Sample> samples, const LightQuality& quality)
-    : stage_(stage), soup_(soup), tracer_(tracer), patches_(patches), samples_(samples), quality_(quality),
-      patchOf_(soup.triangles.size()), lastLight_(samples.size()) {
+    : stage_(stage),
+      soup_(soup),
+      tracer_(tracer),
+      patches_(patches),
+      samples_(samples),
+      quality_(quality),
+      patchOf_(soup.triangles.size()),
+      lastLight_(samples.size()) {
     for (const Patch& patch : patches)
         for (std::uint32_t triangle : patch.triangles) patchOf_[triangle] = &patch;
     for (const Soup::Triangle& triangle : soup.triangles) albedos_.push_back(soup.albedoOf(triangle));
@@ -45,9 +51,11 @@ LightSolver::LightSolver(const Stage& stage, const Soup& soup, const Tracer& tra
 
     solve(&Sample::direct, 1, 0.35f, [&](const Sample& sample) { return directAt(sample); });
     if (quality.firstBounceRays > 0) {
-        solve(&Sample::indirect, 2, 0.6f, [&](const Sample& sample) { return indirectAt(sample, quality.firstBounceRays); });
+        solve(&Sample::indirect, 2, 0.6f,
+              [&](const Sample& sample) { return indirectAt(sample, quality.firstBounceRays); });
         // Ambient light already stands for what bounces for ever: do not let it bounce again.
-        for (std::size_t i = 0; i < samples.size(); ++i) lastLight_[i] = glm::max(samples[i].direct, lastLight_[i] - ambients_[samples[i].room]);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            lastLight_[i] = glm::max(samples[i].direct, lastLight_[i] - ambients_[samples[i].room]);
     }
     const std::vector<Vec3> sources = lastLight_;
     solve(&Sample::indirect, 3, 0.6f, [&](const Sample& sample) { return indirectAt(sample, quality.gatherRays); });
@@ -55,7 +63,8 @@ LightSolver::LightSolver(const Stage& stage, const Soup& soup, const Tracer& tra
 }
 
 float LightSolver::shareSeen(const Sample& sample, const Light& light, Vec3 towards, float distance) const {
-    const float radius = light.kind == Light::Kind::moon ? light.softness * distance / 10 : std::min(light.softness, distance / 2);
+    const float radius =
+        light.kind == Light::Kind::moon ? light.softness * distance / 10 : std::min(light.softness, distance / 2);
     const float turn = turnAt(sample.position);
     auto seen = [&](int rays) {
         int clear = 0;
@@ -79,7 +88,8 @@ Vec3 LightSolver::directAt(const Sample& sample) const {
         if (light.kind != Light::Kind::moon && glm::dot(gap, gap) > light.range * light.range) continue;
         const Arrival arrival = arrivalAt(sample.position, light);
         const float strength = arrival.strength * glm::dot(sample.normal, arrival.towardsLight);
-        if (strength > faintest) sum += lightColors_[i] * strength * shareSeen(sample, light, arrival.towardsLight, arrival.distance);
+        if (strength > faintest)
+            sum += lightColors_[i] * strength * shareSeen(sample, light, arrival.towardsLight, arrival.distance);
     }
     return sum;
 }
@@ -109,7 +119,8 @@ Vec3 LightSolver::indirectAt(const Sample& sample, int rays) const {
         if (hit && !hit->fromBehind) bounced += thrownBack(hit->triangle, sample.position + direction * hit->distance);
     }
     openness /= float(rays);
-    return bounced * (blend(0.4f, 1, openness) / float(rays)) + ambients_[sample.room] * blend(darkestCorner, 1, openness * openness);
+    return bounced * (blend(0.4f, 1, openness) / float(rays)) +
+           ambients_[sample.room] * blend(darkestCorner, 1, openness * openness);
 }
 
 }  // namespace tools

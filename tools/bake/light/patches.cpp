@@ -35,7 +35,9 @@ private:
         for (std::size_t i = 0; i < group.size(); ++i) {
             for (std::uint32_t corner : soup_.triangles[group[i]].corners) {
                 for (std::uint32_t other : users_[corner]) {
-                    if (!isFree_[other] || glm::dot(soup_.triangles[other].normal, soup_.triangles[seed].normal) < leastAgreement) continue;
+                    if (!isFree_[other] ||
+                        glm::dot(soup_.triangles[other].normal, soup_.triangles[seed].normal) < leastAgreement)
+                        continue;
                     isFree_[other] = false;
                     group.push_back(other);
                 }
@@ -58,7 +60,8 @@ bool needsCharts(const Soup& soup, const Triangles& triangles) {
         if (soup.vertices[triangle.corners[0]].glow > 0) return false;
         area = std::max(area, triangle.area);
         for (int i = 0; i < 3; ++i)
-            longestEdge = std::max(longestEdge, glm::distance(soup.corner(triangle, i), soup.corner(triangle, (i + 1) % 3)));
+            longestEdge =
+                std::max(longestEdge, glm::distance(soup.corner(triangle, i), soup.corner(triangle, (i + 1) % 3)));
     }
     return longestEdge > 2.2f || (longestEdge > 0.9f && area > 0.1f);
 }
@@ -104,10 +107,11 @@ void chart(Patch& patch, const Soup& soup, float texelsPerUnit) {
 
 /// What lies outside every room is only ever seen from afar.
 bool isRemote(const Patch& patch, const Soup& soup, const RoomMap& rooms) {
-    return rooms.rooms().size() > 1 && std::all_of(patch.triangles.begin(), patch.triangles.end(), [&](std::uint32_t index) {
-        const Soup::Triangle& triangle = soup.triangles[index];
-        return rooms.roomAt(soup.centerOf(triangle) + triangle.normal * 0.1f) == outdoors;
-    });
+    return rooms.rooms().size() > 1 &&
+           std::all_of(patch.triangles.begin(), patch.triangles.end(), [&](std::uint32_t index) {
+               const Soup::Triangle& triangle = soup.triangles[index];
+               return rooms.roomAt(soup.centerOf(triangle) + triangle.normal * 0.1f) == outdoors;
+           });
 }
 
 }  // namespace
@@ -144,7 +148,8 @@ glm::ivec2 arrangeCharts(std::vector<Patch>& patches) {
         charts.push_back(&patch);
         texels += patch.sampleCount();
     }
-    std::stable_sort(charts.begin(), charts.end(), [](const Patch* a, const Patch* b) { return a->size.y > b->size.y; });
+    std::stable_sort(charts.begin(), charts.end(),
+                     [](const Patch* a, const Patch* b) { return a->size.y > b->size.y; });
 
     const int width = texels > 1'500'000 ? 2048 : texels > 100'000 ? 1024 : 256;
     glm::ivec2 next{2, 0};

@@ -96,13 +96,16 @@ struct Placer {
                 const Vec3 inward = glm::mix(vertex.position, soup.centerOf(triangle), 0.4f);
                 sample.position = moveTowards(vertex.position, inward, 0.15f) + triangle.normal * lift;
                 sample.normal = glm::length(vertex.normal) > 0.1f ? vertex.normal : triangle.normal;
-                sample.state = vertex.glow == 255 ? State::covered : stateAt(sample.position, triangle.normal, soup, tracer);
+                sample.state =
+                    vertex.glow == 255 ? State::covered : stateAt(sample.position, triangle.normal, soup, tracer);
             }
         }
     }
 
     bool isHidden(const Patch& patch, std::span<const Sample> samples) const {
-        const auto shows = [](const Sample& sample) { return sample.state == State::open || sample.state == State::covered; };
+        const auto shows = [](const Sample& sample) {
+            return sample.state == State::open || sample.state == State::covered;
+        };
         if (std::any_of(samples.begin(), samples.end(), shows)) return false;
         // A sliver of a face may show between its samples, most likely at its edges.
         for (std::uint32_t index : patch.triangles) {
@@ -111,7 +114,8 @@ struct Placer {
             if (stateAt(center + off, triangle.normal, soup, tracer) != State::buried) return false;
             for (int i = 0; i < 3; ++i) {
                 const Vec3 edge = (soup.corner(triangle, i) + soup.corner(triangle, (i + 1) % 3)) / 2.0f;
-                if (stateAt(moveTowards(edge, center, 0.02f) + off, triangle.normal, soup, tracer) != State::buried) return false;
+                if (stateAt(moveTowards(edge, center, 0.02f) + off, triangle.normal, soup, tracer) != State::buried)
+                    return false;
             }
         }
         return true;
@@ -141,7 +145,8 @@ void forNeighbours(const Patch& patch, const Soup& soup, Visit visit) {
 Vec3 spreadDirection(Vec3 normal, int index, int count, float turn) {
     const Vec3 across = glm::normalize(glm::cross(std::abs(normal.y) < 0.9f ? axis::up : axis::right, normal));
     const float outward = (float(index) + 0.5f) / float(count), angle = (float(index) * 0.381966f + turn) * 2 * pi;
-    return (across * std::cos(angle) + glm::cross(normal, across) * std::sin(angle)) * std::sqrt(outward) + normal * std::sqrt(1 - outward);
+    return (across * std::cos(angle) + glm::cross(normal, across) * std::sin(angle)) * std::sqrt(outward) +
+           normal * std::sqrt(1 - outward);
 }
 
 State stateAt(Vec3 position, Vec3 normal, const Soup& soup, const Tracer& tracer) {
@@ -157,7 +162,8 @@ State stateAt(Vec3 position, Vec3 normal, const Soup& soup, const Tracer& tracer
     return inScenery >= rays - 1 ? State::buried : inside >= 2 ? State::covered : State::open;
 }
 
-std::vector<Sample> placeSamples(std::vector<Patch>& patches, const Soup& soup, const Tracer& tracer, const RoomMap& rooms) {
+std::vector<Sample> placeSamples(std::vector<Patch>& patches, const Soup& soup, const Tracer& tracer,
+                                 const RoomMap& rooms) {
     std::size_t count = 0;
     for (Patch& patch : patches) patch.firstSample = std::exchange(count, count + patch.sampleCount());
     std::vector<Sample> samples(count);
@@ -167,9 +173,11 @@ std::vector<Sample> placeSamples(std::vector<Patch>& patches, const Soup& soup, 
         const auto own = std::span(samples).subspan(patch.firstSample, patch.sampleCount());
         patch.isCharted ? placer.placeTexels(patch, own) : placer.placeVertices(patch, own);
         patch.isHidden = placer.isHidden(patch, own);
-        const bool anyOpen = std::any_of(own.begin(), own.end(), [](const Sample& sample) { return sample.state == State::open; });
+        const bool anyOpen =
+            std::any_of(own.begin(), own.end(), [](const Sample& sample) { return sample.state == State::open; });
         for (Sample& sample : own) {
-            if (!anyOpen && !patch.isHidden && sample.state != State::unused) sample.state = State::open;  // the best it has
+            if (!anyOpen && !patch.isHidden && sample.state != State::unused)
+                sample.state = State::open;  // the best it has
             if (sample.state == State::open) sample.room = rooms.roomAt(sample.position);
         }
     });

@@ -26,7 +26,8 @@ Vec3 spreadDirection(Vec3 normal, int index, int count, float turn);
 Sample::State stateAt(Vec3 position, Vec3 normal, const Soup& soup, const Tracer& tracer);
 
 /// Places the samples of all patches, and finds the patches that are hidden.
-std::vector<Sample> placeSamples(std::vector<Patch>& patches, const Soup& soup, const Tracer& tracer, const RoomMap& rooms);
+std::vector<Sample> placeSamples(std::vector<Patch>& patches, const Soup& soup, const Tracer& tracer,
+                                 const RoomMap& rooms);
 
 /// Gives every sample of a patch that is not open the light of the nearest ones that are. Without any, it stays dark.
 void fillGaps(const Patch& patch, const Soup& soup, std::span<Sample> samples, Vec3 Sample::*light);

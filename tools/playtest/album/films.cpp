@@ -45,8 +45,7 @@ private:
         const double now = session().gameSeconds();
         const std::string wakeUp = wakeUpInProgress();
         if (wakeUp != wakeUp_) filmed_.insert(std::exchange(wakeUp_, wakeUp));
-        const bool worthFilming = findNamed("PlayerInBed") ? !wakeUp.empty() && !filmed_.contains(wakeUp)
-                                                           : isEnding();
+        const bool worthFilming = findNamed("PlayerInBed") ? !wakeUp.empty() && !filmed_.contains(wakeUp) : isEnding();
         if (!worthFilming) due_ = now + secondsApart / 2;
         if (now < due_) return;
         const bool taken = session().shotUnlessDark(wakeUp.empty() ? title_ : wakeUp);

@@ -14,10 +14,18 @@ namespace {
 
 Object dust(Object parent, const Pose& pose, int puffs, float speed) {
     Object object = parent.addChild("Dust", pose);
-    object.add<Particles>(ParticleStyle{
-        .perSecond = 0, .burst = puffs, .lifeSeconds = 2.4f, .birthBox = {4, 2.4f, 0.3f}, .velocity = {0, 0.2f, speed},
-        .scatter = 1, .gravity = {0, -0.4f, 0}, .drag = 0.7f, .startSize = 0.7f, .endSize = 1.7f,
-        .startColor = rgb(0xb8a08c, 0.45f), .endColor = rgb(0xb8a08c, 0)});
+    object.add<Particles>(ParticleStyle{.perSecond = 0,
+                                        .burst = puffs,
+                                        .lifeSeconds = 2.4f,
+                                        .birthBox = {4, 2.4f, 0.3f},
+                                        .velocity = {0, 0.2f, speed},
+                                        .scatter = 1,
+                                        .gravity = {0, -0.4f, 0},
+                                        .drag = 0.7f,
+                                        .startSize = 0.7f,
+                                        .endSize = 1.7f,
+                                        .startColor = rgb(0xb8a08c, 0.45f),
+                                        .endColor = rgb(0xb8a08c, 0)});
     return object;
 }
 
@@ -29,10 +37,13 @@ void addFlyingBricks(Object wall) {
         const Vec3 thrown{side * (1.3f + 0.6f * art::hashNoise(i, 1)), 0.2f - height, -3 - 7 * art::hashNoise(i, 2)};
         std::vector<Key> arc;
         for (float share : {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f})
-            arc.push_back({flight * share, thrown * Vec3(share, share * share, share) + axis::up * 2.5f * share * (1 - share)});
+            arc.push_back(
+                {flight * share, thrown * Vec3(share, share * share, share) + axis::up * 2.5f * share * (1 - share)});
         part(wall, "Bricks", at(start), art::garage::rubble(i % 3))
             .add<Animator>()
-            .addAutoClip(Clip("Fly").move("", arc, Easing::linear).turn("", {{0, {270, 0, 0}}, {flight, {0, side * 100, 0}}}, Easing::linear));
+            .addAutoClip(Clip("Fly")
+                             .move("", arc, Easing::linear)
+                             .turn("", {{0, {270, 0, 0}}, {flight, {0, side * 100, 0}}}, Easing::linear));
     }
 }
 
@@ -45,11 +56,14 @@ void buildGarageDoor(House& house) {
     Object door = house.car.garageDoor.placeIn({}, pose);
     door.add<Renderer>(art::garage::door(size));
     // Up and over: the foot rises in the doorway while the head runs in under the ceiling.
-    door.add<Animator>().addClip(Clip("garageportOpen")
-                                     .move("", {{0, Vec3(0)}, {0.6f, {0, 0.5f, 0.2f}}, {1.3f, {0, 2.3f, 0.3f}}, {2.2f, {0, 4.3f, 0.3f}}})
-                                     .turn("", {{0, Vec3(0)}, {0.6f, {28, 0, 0}}, {1.3f, {58, 0, 0}}, {2.2f, {88, 0, 0}}}));
+    door.add<Animator>().addClip(
+        Clip("garageportOpen")
+            .move("", {{0, Vec3(0)}, {0.6f, {0, 0.5f, 0.2f}}, {1.3f, {0, 2.3f, 0.3f}}, {2.2f, {0, 4.3f, 0.3f}}})
+            .turn("", {{0, Vec3(0)}, {0.6f, {28, 0, 0}}, {1.3f, {58, 0, 0}}, {2.2f, {88, 0, 0}}}));
     addDoorLeaf(door);
-    Object::create("GarageDoorHandle", {}, pose).setTag("garageport").add<BoxCollider>(Vec3(0, size.y / 2, 0), Vec3(size, 0.25f));
+    Object::create("GarageDoorHandle", {}, pose)
+        .setTag("garageport")
+        .add<BoxCollider>(Vec3(0, size.y / 2, 0), Vec3(size, 0.25f));
 
     // On the driver's side, where it can be reached even with the car against the door.
     const Vec3 staple{size.x / 2 - 0.3f, 2, 0.08f};

@@ -55,7 +55,9 @@ void buildSauna(House& house, game::openDoors& dispatcher) {
 
     // A falling noise is used up, so each switching-on drops a new one.
     const Pose inside = at(plan::sauna.middle(0.6f));
-    own.saunaNoise.placeIn({}, inside).switchOff().add<Animator>()
+    own.saunaNoise.placeIn({}, inside)
+        .switchOff()
+        .add<Animator>()
         .bind("noise", [noise = house.cast.fallingNoise, inside] { noise.spawn(inside); })
         .addAutoClip(Clip("Noise").event(0, "noise").lasting(0.1f));
 

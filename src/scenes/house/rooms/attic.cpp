@@ -31,7 +31,7 @@ void boxRoom(Decor& room) {
     room.lantern({chimney.point(0, 2.9f, 0.8f), plan::north});
     room.web(chimney.point(0.8f, 5, 0), 0, 2);
     room.cornerWebs(4.6f, 2.6f);
-room.candles(plan::boxRoom.point(6.3f, 11.7f));
+    room.candles(plan::boxRoom.point(6.3f, 11.7f));
 }
 
 void eaves(Decor& room) {

@@ -56,7 +56,7 @@ void eastTunnel(Decor& room) {
     room.put(room.floor(15.6f, -6.2f), bones());
     room.web(plan::eastTunnel.point(14, -2.9f, 4.6f), 90, 2);
     room.markFloor(13, -4.4f, Mark::puddle, 3);
-room.candles(plan::eastTunnel.point(9.4f, -6.3f));
+    room.candles(plan::eastTunnel.point(9.4f, -6.3f));
 }
 
 void tileChamber(Decor& room) {

@@ -74,13 +74,17 @@ void addNorthFront(Decor& room) {
         m.paint(brick());
         upright({tower, z - 2}, {tower, towerZ}, towerTop);
         upright({tower, towerZ}, {towerEast, towerZ}, towerTop);
-        m.paint(slates()).face({{west, eavesHeight - 0.3f, z + 0.8f}, {tower, eavesHeight - 0.3f, z + 0.8f}, {tower, 20, z - 2}, {west, 20, z - 2}});
+        m.paint(slates()).face({{west, eavesHeight - 0.3f, z + 0.8f},
+                                {tower, eavesHeight - 0.3f, z + 0.8f},
+                                {tower, 20, z - 2},
+                                {west, 20, z - 2}});
         m.paint(paintedWood());
         for (Vec3 window : windows) m.box(window, {Vec2(plan::windowSize) + 0.5f, 0.1f});
     });
     shell::addFixed(room.root, front).get<Renderer>()->castsShadow = false;
     for (Vec3 window : windows)
-        room.put(window + Vec3(0, 0, 0.3f), art::sash(Vec2(plan::windowSize), art::roomView(window.x + window.y > -14)));
+        room.put(window + Vec3(0, 0, 0.3f),
+                 art::sash(Vec2(plan::windowSize), art::roomView(window.x + window.y > -14)));
 }
 
 void addWoodshedRoof(Decor& room) {

@@ -107,7 +107,9 @@ std::vector<Patch> cutAround(const Patch& area, const std::vector<Patch>& holes,
         const std::vector<float> ys = cutsAlong(1, cut == Cut::grid ? area : strip, holes);
         for (std::size_t row = 1; row < ys.size(); ++row) {
             const Patch piece{{strip.min.x, ys[row - 1]}, {strip.max.x, ys[row]}};
-            const auto covers = [&](const Patch& hole) { return overlapAlong(0, piece, hole) && overlapAlong(1, piece, hole); };
+            const auto covers = [&](const Patch& hole) {
+                return overlapAlong(0, piece, hole) && overlapAlong(1, piece, hole);
+            };
             if (std::none_of(holes.begin(), holes.end(), covers)) pieces.push_back(piece);
         }
     }

@@ -14,8 +14,10 @@ constexpr float revealDepth = plan::thickness / 2;
 void coverLevel(MeshBuilder& mesh, const plan::Room& room, float y) {
     std::vector<MeshBuilder::Points3> pieces;
     for (const Patch& piece : cutAround(floorOf(room), holesAtHeight(y), Cut::grid)) {
-        const float near = y == room.floor ? piece.min.y : piece.max.y, far = y == room.floor ? piece.max.y : piece.min.y;
-        pieces.push_back({{piece.min.x, y, near}, {piece.min.x, y, far}, {piece.max.x, y, far}, {piece.max.x, y, near}});
+        const float near = y == room.floor ? piece.min.y : piece.max.y,
+                    far = y == room.floor ? piece.max.y : piece.min.y;
+        pieces.push_back(
+            {{piece.min.x, y, near}, {piece.min.x, y, far}, {piece.max.x, y, far}, {piece.max.x, y, near}});
     }
     mesh.faces(pieces);
 }
@@ -108,7 +110,8 @@ void addSpan(MeshBuilder& mesh, const plan::Room& room, const Finish& finish) {
 void coverWall(MeshBuilder& mesh, const Wall& wall, float from, float to) {
     std::vector<MeshBuilder::Points3> pieces;
     for (const Patch& piece : cutAround({{-wall.length / 2, from}, {wall.length / 2, to}}, wall.gaps(), Cut::grid))
-        pieces.push_back({{piece.min, 0}, {piece.max.x, piece.min.y, 0}, {piece.max, 0}, {piece.min.x, piece.max.y, 0}});
+        pieces.push_back(
+            {{piece.min, 0}, {piece.max.x, piece.min.y, 0}, {piece.max, 0}, {piece.min.x, piece.max.y, 0}});
     mesh.group(wall.pose, [&] { mesh.faces(pieces); });
 }
 

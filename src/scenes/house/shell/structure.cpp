@@ -11,7 +11,8 @@ using plan::thickness;
 void addSlab(Object slab, const plan::Room& room, float face, float otherFace, NavBake bake) {
     const float bottom = std::min(face, otherFace), top = std::max(face, otherFace);
     for (const Patch& piece : cutAround(floorOf(room, thickness), holesAtHeight(face), Cut::fewest))
-        slab.add<BoxCollider>(Bounds{{piece.min.x, bottom, piece.min.y}, {piece.max.x, top, piece.max.y}}).setNavBake(bake);
+        slab.add<BoxCollider>(Bounds{{piece.min.x, bottom, piece.min.y}, {piece.max.x, top, piece.max.y}})
+            .setNavBake(bake);
 }
 
 void addWall(Object parent, const Wall& wall, float height) {
