@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/assets/cosine_coding.h"
 #include "engine/assets/pack_format.h"

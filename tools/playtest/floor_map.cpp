@@ -3,6 +3,7 @@
 #include <queue>
 
 #include "engine/core/boxes.h"
+#include "engine/core/grid.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/capsule_mover.h"
 #include "engine/physics/raycast.h"
@@ -78,7 +79,7 @@ void FloorMap::forget(const Bounds& region) {
     Bounds wide = grown(region, radius);
     for (int z = std::max(indexOf(wide.min.z), -reach); z <= std::min(indexOf(wide.max.z), reach); ++z)
         for (int x = std::max(indexOf(wide.min.x), -reach); x <= std::min(indexOf(wide.max.x), reach); ++x)
-            columns_[std::size_t((z + reach) * across + x + reach)].known = false;
+            columns_[gridIndex(x + reach, z + reach, across)].known = false;
 }
 
 bool FloorMap::fits(Place& place, float height) {
@@ -96,7 +97,7 @@ bool FloorMap::fits(Place& place, float height) {
 
 std::span<FloorMap::Node> FloorMap::nodesAt(int x, int z) {
     if (std::abs(x) > reach || std::abs(z) > reach) return {};
-    Column& column = columns_[std::size_t((z + reach) * across + x + reach)];
+    Column& column = columns_[gridIndex(x + reach, z + reach, across)];
     if (std::exchange(column.known, true)) return column.nodes;
 
     column.nodes.clear();

@@ -1,5 +1,7 @@
 #include "art/screen/backdrop.h"
 
+#include <utility>
+
 #include "art/kit/canvas.h"
 #include "art/screen/painting.h"
 #include "engine/core/random.h"

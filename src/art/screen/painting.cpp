@@ -1,6 +1,7 @@
 #include "art/screen/painting.h"
 
 #include "art/kit/canvas.h"
+#include "engine/core/grid.h"
 
 namespace art {
 
@@ -17,7 +18,7 @@ void Painting::wash(Vec2 low, Vec2 high, const Brush& brush) {
         for (int x = first.x; x < end.x; ++x) {
             const Color paint = brush(origin_ + (Vec2(x, y) + 0.5f) * pixel_);
             if (paint.a <= 0) continue;
-            Color& color = colors_[std::size_t(y * size_.x + x)];
+            Color& color = colors_[gridIndex(x, y, size_.x)];
             const float alpha = blend(color.a, 1, paint.a);
             color = blend(color, paint, clamp01(paint.a) / alpha);
             color.a = alpha;

@@ -1,5 +1,7 @@
 #include "engine/assets/bytes.h"
 
+#include <utility>
+
 #include "engine/core/random.h"
 
 namespace engine {

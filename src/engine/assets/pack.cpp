@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "engine/assets/pack_format.h"
 #include "engine/core/heap.h"

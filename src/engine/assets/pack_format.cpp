@@ -1,5 +1,7 @@
 #include "engine/assets/pack_format.h"
 
+#include <utility>
+
 #include "engine/assets/cosine_coding.h"
 
 #define STB_IMAGE_STATIC

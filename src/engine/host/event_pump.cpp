@@ -102,6 +102,11 @@ void EventPump::followMouseCapture() {
     if (mouseCaptured_ == desktop_.capturesMouse()) return;
     mouseCaptured_ = !mouseCaptured_;
     SDL_SetRelativeMouseMode(mouseCaptured_ ? SDL_TRUE : SDL_FALSE);
+    if (mouseCaptured_ || SDL_GetKeyboardFocus() != window_) return;
+    // Otherwise the pointer comes back wherever it has drifted to, perhaps on a button that ends the game.
+    glm::ivec2 points;
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    SDL_WarpMouseInWindow(window_, points.x / 2, points.y / 3);
 }
 
 Vec2 EventPump::toPixels(int x, int y) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
+#include "engine/core/grid.h"
 #include "engine/render/render_types.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ struct ProbeGrid {
     glm::ivec3 counts{0};
     std::vector<Probe> probes;
 
-    std::size_t indexOf(glm::ivec3 cell) const { return std::size_t((cell.z * counts.y + cell.y) * counts.x + cell.x); }
+    std::size_t indexOf(glm::ivec3 cell) const { return gridIndex(cell.x, cell.z * counts.y + cell.y, counts.x); }
     Vec3 lightAt(Vec3 point, int side) const;
 };
 

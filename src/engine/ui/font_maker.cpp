@@ -5,6 +5,8 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
+#include "engine/core/grid.h"
+
 namespace engine {
 namespace {
 
@@ -22,7 +24,7 @@ public:
             for (int x = 0; x < width; ++x) {
                 int run = reach;
                 for (int i = 0; i < height; ++i) {
-                    const auto cell = std::size_t((pass ? height - 1 - i : i) * width + x);
+                    const auto cell = gridIndex(x, pass ? height - 1 - i : i, width);
                     run = (ink[cell] >= 128) == toInk ? 0 : run + 1;
                     alongColumn_[cell] = std::min(alongColumn_[cell], run);
                 }
@@ -33,7 +35,7 @@ public:
     float distance(int x, int y) const {
         int best = reach * reach;
         for (int other = std::max(0, x - reach); other < std::min(width_, x + reach); ++other) {
-            const int up = alongColumn_[std::size_t(y * width_ + other)];
+            const int up = alongColumn_[gridIndex(other, y, width_)];
             best = std::min(best, up * up + (other - x) * (other - x));
         }
         return std::max(0.0f, std::sqrt(float(best)) - 0.5f);
@@ -63,8 +65,8 @@ public:
         const glm::ivec2 fine = size * fineness;
         const int inset = margin * fineness;
         std::vector<std::uint8_t> ink(std::size_t(fine.x * fine.y));
-        stbtt_MakeCodepointBitmap(&source_, &ink[std::size_t(inset * fine.x + inset)], right - left, bottom - top,
-                                  fine.x, toFine, toFine, character);
+        stbtt_MakeCodepointBitmap(&source_, &ink[gridIndex(inset, inset, fine.x)], right - left, bottom - top, fine.x,
+                                  toFine, toFine, character);
         const glm::ivec2 corner = reserve(size);
         writeDistances(ink, corner, size);
 
@@ -92,7 +94,7 @@ private:
                 // The ink's first row is its top one.
                 const glm::ivec2 at = glm::ivec2(x, size.y - 1 - y) * fineness + fineness / 2;
                 const float inside = toPaper.distance(at.x, at.y) - toInk.distance(at.x, at.y);
-                font_.atlas[std::size_t((corner.y + y) * Font::atlasWidth + corner.x + x)] =
+                font_.atlas[gridIndex(corner.x + x, corner.y + y, Font::atlasWidth)] =
                     std::uint8_t(std::lround(255 * clamp01(0.5f + inside / (2 * margin * fineness))));
             }
         }

@@ -1,5 +1,7 @@
 #include "game/frontend/click_mask.h"
 
+#include "engine/core/grid.h"
+
 namespace game {
 namespace {
 
@@ -9,7 +11,7 @@ float bilinearAlpha(const PictureData& picture, Vec2 uv) {
     const auto alpha = [&](int right, int up) {
         const glm::ivec2 at =
             glm::clamp(glm::ivec2(glm::floor(texel)) + glm::ivec2(right, up), glm::ivec2(0), size - 1);
-        return float(picture.pixels[std::size_t(at.y * size.x + at.x)].a) / 255;
+        return float(picture.pixels[gridIndex(at.x, at.y, size.x)].a) / 255;
     };
     return blend(blend(alpha(0, 0), alpha(1, 0), share.x), blend(alpha(0, 1), alpha(1, 1), share.x), share.y);
 }

@@ -7,6 +7,7 @@
 #include "bake/encoders.h"
 #include "bake/light/probes.h"
 #include "engine/core/boxes.h"
+#include "engine/core/grid.h"
 
 namespace tools {
 namespace {
@@ -104,9 +105,8 @@ private:
     void paintChart(const Patch& patch) {
         for (int y = 0; y < patch.size.y; ++y)
             for (int x = 0; x < patch.size.x; ++x)
-                scenery_.lightmap
-                    .pixels[std::size_t((patch.placeInAtlas.y + y) * atlas_.x + patch.placeInAtlas.x + x)] =
-                    toBakedLight(lightOf(patch, std::size_t(y * patch.size.x + x)));
+                scenery_.lightmap.pixels[gridIndex(patch.placeInAtlas.x + x, patch.placeInAtlas.y + y, atlas_.x)] =
+                    toBakedLight(lightOf(patch, gridIndex(x, y, patch.size.x)));
     }
 
     void startRenderer(std::uint32_t renderer) {

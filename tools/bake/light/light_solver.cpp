@@ -1,6 +1,7 @@
 #include "bake/light/light_solver.h"
 
 #include "bake/parallel.h"
+#include "engine/core/grid.h"
 #include "engine/render/moving_light.h"
 
 namespace tools {
@@ -100,7 +101,7 @@ Vec3 LightSolver::thrownBack(std::uint32_t triangle, Vec3 point) const {
     std::size_t sample = 0;
     if (patch->isCharted) {
         const glm::ivec2 texel = glm::clamp(glm::ivec2(patch->texelAt(point) + 0.5f), glm::ivec2(0), patch->size - 1);
-        sample = std::size_t(texel.y * patch->size.x + texel.x);
+        sample = gridIndex(texel.x, texel.y, patch->size.x);
     } else {
         sample = patch->rankOf(soup_.triangles[triangle].corners[0]);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/parallel.h"
+#include "engine/core/grid.h"
 
 namespace tools {
 namespace {
@@ -73,7 +74,7 @@ struct Placer {
                 for (int x = low.x; x <= high.x; ++x) {
                     const Vec3 weights = nearestWeights(at, Vec2(x, y));
                     const Vec2 gap = Vec2(x, y) - (at[0] * weights.x + at[1] * weights.y + at[2] * weights.z);
-                    Nearest& best = nearest[std::size_t(y * patch.size.x + x)];
+                    Nearest& best = nearest[gridIndex(x, y, patch.size.x)];
                     if (glm::dot(gap, gap) < glm::dot(best.gap, best.gap)) best = {gap, weights, &triangle};
                 }
             }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/surface_array.h"
 
+#include "engine/core/grid.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ template <class PixelAt>
 std::vector<Pixel> square(int size, PixelAt pixelAt) {
     std::vector<Pixel> pixels(std::size_t(size * size));
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) pixels[std::size_t(y * size + x)] = pixelAt(x, y);
+        for (int x = 0; x < size; ++x) pixels[gridIndex(x, y, size)] = pixelAt(x, y);
     return pixels;
 }
 
@@ -25,13 +26,13 @@ Pixel spotPixel(int x, int y) {
 std::vector<Pixel> fitted(const PictureData& picture) {
     if (picture.pixels.empty()) return std::vector<Pixel>(side * side, Pixel{255, 255, 255, 255});
     return square(side, [&](int x, int y) {
-        return picture.pixels[std::size_t(y * picture.height / side * picture.width + x * picture.width / side)];
+        return picture.pixels[gridIndex(x * picture.width / side, y * picture.height / side, picture.width)];
     });
 }
 
 std::vector<Pixel> halved(const std::vector<Pixel>& pixels, int size) {
     return square(size / 2, [&](int x, int y) {
-        const Pixel* p = &pixels[std::size_t(2 * (y * size + x))];
+        const Pixel* p = &pixels[gridIndex(2 * x, 2 * y, size)];
         auto mean = [&](std::uint8_t Pixel::*c) {
             return std::uint8_t((p[0].*c + p[1].*c + p[size].*c + p[size + 1].*c + 2) / 4);
         };
