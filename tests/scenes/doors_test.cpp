@@ -1,8 +1,11 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/capsule_mover.h"
+#include "engine/physics/raycast.h"
 #include "engine/physics/rigid_body.h"
 #include "game/enemies/morvid.h"
 #include "game/enemies/noise_marker.h"
 #include "game/flow/house_reset.h"
+#include "game/house/old_doors.h"
 #include "game/house/openable.h"
 #include "house_test.h"
 #include "scenes/house/plan.h"
@@ -129,4 +132,51 @@ TEST_F(Doors, MorvidKnocksTheAtticPlanksDownOnlyOnHerWayThrough) {
     EXPECT_EQ(plank.tag(), "plankavind");
     comes(plan::eavesGap.point(0, 0, 4), plan::eavesGap.point(0, 0, -5.5f));
     EXPECT_EQ(plank.tag(), "plankawalk");
+}
+
+/// A leaf that swings onto someone standing in its way pushes them aside: wherever it comes to rest, they can walk off.
+TEST_F(Doors, AnOpenedLeafNeverWedgesThePlayer) {
+    morvid.switchOff();
+    std::vector<plan::Doorway> doorways{plan::saunaDoor, plan::oldDoor, plan::leftOldDoor};
+    doorways.insert(doorways.end(), plan::innerDoors.begin(), plan::innerDoors.end());
+    doorways.insert(doorways.end(), plan::smallDoors.begin(), plan::smallDoors.end());
+    Object player = morvid->Player;
+    auto& mover = *player.get<CapsuleMover>();
+    const float lift = mover.height() / 2 + 0.05f;
+    std::vector<Collider*> overlapped;
+
+    for (const plan::Doorway& doorway : doorways) {
+        Object leaf;
+        for (Object root : world.roots())
+            if (root.get<Animator>() && glm::distance(root.position(), doorway.center()) < 1.5f) leaf = root;
+        ASSERT_TRUE(leaf);
+        const auto* old = leaf.get<game::OldDoor>();
+        Ref<Animator>(leaf)->play(old ? old->names().openClip : leafIn(doorway).kind().openClip);
+        player.switchOff();
+        play(2.5f);
+        player.switchOn();
+
+        const auto isLeaf = [&](Collider* collider) {
+            Object part = collider->object();
+            while (part.parent()) part = part.parent();
+            return part == leaf;
+        };
+        for (float across = -3; across <= 3; across += 0.25f) {
+            for (float depth = -3; depth <= 3; depth += 0.25f) {
+                const Vec3 start = doorway.point(across, lift, depth);
+                overlapCapsule(start, mover.radius(), mover.height(), overlapped);
+                if (overlapped.empty() || !std::all_of(overlapped.begin(), overlapped.end(), isLeaf)) continue;
+                float farthest = 0;
+                for (int way = 0; way < 8 && farthest < 0.5f; ++way) {
+                    player.setPosition(start);
+                    const Vec3 step = euler(0, 45.0f * float(way), 0) * axis::forward * 0.1f;
+                    for (int i = 0; i < 20; ++i) mover.move(step + axis::down * 0.05f);
+                    farthest = std::max(farthest, glm::distance(player.position(), start));
+                }
+                EXPECT_GE(farthest, 0.5f)
+                    << fmt::format("{} leaves the player stuck at ({:.2f}, {:.2f})", leaf.name(), start.x, start.z);
+            }
+        }
+        player.switchOff();
+    }
 }

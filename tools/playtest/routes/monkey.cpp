@@ -24,7 +24,8 @@ public:
         const double end = options().minutes * 60;
         session().afterFrame = [this] {
             watchdog_.check();
-            if (session().gameSeconds() > boredAt_) throw Bored();
+            // A whim also ends with the game that it was played in: what it waits for has gone with the house.
+            if (session().gameSeconds() > boredAt_ || (boredAt_ != never && sceneName() != "Scene")) throw Bored();
         };
         while (session().gameSeconds() < end) takeTurn(end);
         session().afterFrame = {};

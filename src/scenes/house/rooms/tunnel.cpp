@@ -32,9 +32,9 @@ void crypt(Decor& room) {
     room.stand(plan::cryptTomb, tomb(plan::cryptTomb.size));
     room.candles(plan::cryptTomb.top(-1.3f));
     room.hang(room.west(-9, 2), cross(2.6f));
-    const Mesh ossuary = shelves({3.6f, 3.6f, 0.8f}, stone(), Goods::skulls);
-    room.against(room.south(-1.5f), ossuary);
-    room.against(room.north(2.7f), ossuary);
+    room.against(room.south(-1.5f), shelves({3.6f, 3.6f, 0.8f}, stone(), Goods::skulls));
+    // Narrower by the old door, so that its open leaf leaves no gap too small to walk out of.
+    room.against(room.north(2.3f), shelves({3, 3.6f, 0.8f}, stone(), Goods::skulls));
     const Spot lesserTomb = room.against(room.east(-8.1f), tomb({3.2f, 1.2f, 1.5f}));
     room.candles(lesserTomb.top(-1.1f));
     room.put(lesserTomb.top(0.2f), bones(), plan::west);
