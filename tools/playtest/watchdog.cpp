@@ -17,7 +17,7 @@ namespace {
 
 namespace plan = scenes::plan;
 
-constexpr float longestWithoutControl = 60, longestEnding = 120, longestMorvidIdle = 90;
+constexpr float longestWithoutControl = 60, longestEnding = 120, longestMorvidIdle = 90, longestOutOfReach = 30;
 constexpr double mostHeapGrowthMib = 24;
 
 void require(bool holds, std::string_view what) {
@@ -119,17 +119,22 @@ void Watchdog::checkItems() {
     }
 }
 
-void Watchdog::checkItemsCanBeReached() const {
+void Watchdog::checkItemsCanBeReached() {
     if (!hasControl()) return;
     for (const auto& needed : neededItems) {
         Object item = findTagged(game::kindOf(needed.item).tag);
         const auto* body = item.get<RigidBody>();
-        if (!body || !item.name().ends_with("(Clone)") || needed.isUsedUp()) continue;
-        require(item.position().y > plan::cellarY - 30, describe(item) + " has fallen out of the level");
+        const bool isDropped = body && item.name().ends_with("(Clone)") && !needed.isUsedUp();
+        if (isDropped) require(item.position().y > plan::cellarY - 30, describe(item) + " has fallen out of the level");
         // A door may be locked for the day, so the player's own side of it will do, or the other.
-        if (body->isAsleep() && !canReach(item, feet()) && !canReach(item, plan::hall.middle()) &&
-            !canReach(item, plan::playerStart.position))
-            throw Violation(describe(item) + " is out of reach");
+        if (!isDropped || !body->isAsleep() || canReach(item, feet()) || canReach(item, plan::hall.middle()) ||
+            canReach(item, plan::playerStart.position)) {
+            outOfReachSince_.erase(needed.item);
+            continue;
+        }
+        // What falls on an item, such as the cage door, is gone again within a while.
+        const double since = outOfReachSince_.try_emplace(needed.item, gameTime()).first->second;
+        require(gameTime() - since < longestOutOfReach, describe(item) + " is out of reach");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "playtest/playtest.h"
@@ -18,7 +19,7 @@ public:
     /// Call after each frame.
     void check();
     /// Walks nothing, but searches the house: call it now and then.
-    void checkItemsCanBeReached() const;
+    void checkItemsCanBeReached();
     /// Pushes the stick every way, to see that the player is not wedged.
     static void checkPlayerCanMove();
 
@@ -34,6 +35,7 @@ private:
     double freeAt_ = 0, itemsCountedAt_ = 0, morvidIdleSeconds_ = 0;
     Vec3 morvidWasAt_{0};
     std::set<Item> itemsSeen_;
+    std::map<Item, double> outOfReachSince_;
     std::size_t objectsInMenu_ = 0, firstHeap_ = 0;
     double heapGrowthMib_ = 0;
 };
