@@ -5,7 +5,7 @@ file(RELATIVE_PATH data_from_program ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTAL
 
 add_executable(morvid ${PROJECT_SOURCE_DIR}/src/app/desktop/main.cpp)
 target_link_libraries(morvid PRIVATE app_layer)
-target_compile_options(morvid PRIVATE ${MORVID_WARNINGS})
+morvid_target(morvid)
 target_compile_definitions(morvid PRIVATE
     MORVID_VERSION="${PROJECT_VERSION}" MORVID_DATA_FROM_PROGRAM="${data_from_program}")
 

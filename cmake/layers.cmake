@@ -1,6 +1,10 @@
 # Gives a target the project's warnings and the shared precompiled header.
 function(morvid_target target)
     target_compile_options(${target} PRIVATE ${MORVID_WARNINGS})
+    get_target_property(type ${target} TYPE)
+    if(MORVID_SANITIZE AND type STREQUAL "EXECUTABLE")
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
+    endif()
     if(TARGET precompiled)
         target_precompile_headers(${target} REUSE_FROM precompiled)
     endif()
