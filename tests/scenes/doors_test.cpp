@@ -20,6 +20,14 @@ protected:
         findNamed("Player").switchOff();
     }
 
+    /// The doorways whose leaves the player and Morvid open alike.
+    static std::vector<plan::Doorway> openableDoorways() {
+        std::vector<plan::Doorway> doorways{plan::saunaDoor};
+        doorways.insert(doorways.end(), plan::innerDoors.begin(), plan::innerDoors.end());
+        doorways.insert(doorways.end(), plan::smallDoors.begin(), plan::smallDoors.end());
+        return doorways;
+    }
+
     game::Openable& leafIn(const plan::Doorway& doorway) {
         for (Object root : world.roots())
             if (root.get<game::Openable>() && glm::distance(root.position(), doorway.center()) < 1.5f)
@@ -44,10 +52,7 @@ protected:
 };
 
 TEST_F(Doors, MorvidGetsThroughEachFromAnyAngleShutOrOpen) {
-    std::vector<plan::Doorway> doorways{plan::saunaDoor};
-    doorways.insert(doorways.end(), plan::innerDoors.begin(), plan::innerDoors.end());
-    doorways.insert(doorways.end(), plan::smallDoors.begin(), plan::smallDoors.end());
-    for (const plan::Doorway& doorway : doorways) {
+    for (const plan::Doorway& doorway : openableDoorways()) {
         game::Openable& leaf = leafIn(doorway);
         for (float side : {-1.0f, 1.0f}) {
             for (float across : {-2.2f, 0.0f, 2.2f}) {
@@ -137,9 +142,8 @@ TEST_F(Doors, MorvidKnocksTheAtticPlanksDownOnlyOnHerWayThrough) {
 /// A leaf that swings onto someone standing in its way pushes them aside: wherever it comes to rest, they can walk off.
 TEST_F(Doors, AnOpenedLeafNeverWedgesThePlayer) {
     morvid.switchOff();
-    std::vector<plan::Doorway> doorways{plan::saunaDoor, plan::oldDoor, plan::leftOldDoor};
-    doorways.insert(doorways.end(), plan::innerDoors.begin(), plan::innerDoors.end());
-    doorways.insert(doorways.end(), plan::smallDoors.begin(), plan::smallDoors.end());
+    std::vector<plan::Doorway> doorways = openableDoorways();
+    doorways.insert(doorways.end(), {plan::oldDoor, plan::leftOldDoor});
     Object player = morvid->Player;
     auto& mover = *player.get<CapsuleMover>();
     const float lift = mover.height() / 2 + 0.05f;
