@@ -50,6 +50,22 @@ void startCar() {
     wait(1);
 }
 
+void leaveByCar() {
+    const auto& car = *findComponent<game::checkTheCar>();
+    if (player().isActive()) {
+        repairCar();
+        openGarage();
+        startCar();
+    } else if (!car.engineOn) {
+        press("StartCarButton");
+        wait(1);
+    }
+    for (int drives = 0; session().ending().empty(); ++drives) {
+        expect(drives < 4, "the car breaks out");
+        driveForward();
+    }
+}
+
 void driveForward() {
     Step step("drive");
     if (isShown("ReverseButton")) {

@@ -11,6 +11,8 @@ void repairCar();
 void openGarage();
 /// Fetches the key, gets in and starts the engine.
 void startCar();
+/// Does what the car still needs, gets in, starts it and drives through the wall; also from the driver's seat.
+void leaveByCar();
 /// Reverses if need be, drives forward, and waits until the drive is over.
 void driveForward();
 

@@ -36,6 +36,8 @@ void declareOptions(CLI::App& app, std::string& route) {
         ->check(CLI::Range(100, 8192));
     app.add_option("--minutes", chosen.minutes, "Game time for the routes that have no end")
         ->check(CLI::PositiveNumber);
+    app.add_option("--escape", chosen.escape, "The way out, for the routes that play a whole game")
+        ->check(CLI::IsMember({"door", "car"}));
     app.add_option("--shots", chosen.shots, "The folder for pictures");
     app.add_flag("--profile", chosen.profile, "Draws every frame and measures it");
     app.add_flag("-v,--verbose", chosen.verbose, "Prints each step as it begins");

@@ -24,8 +24,8 @@ constexpr Refuge refuges[] = {{plan::bed1, "BedButton1"},
                               {plan::houseCoffin, "CoffinButton"},
                               {plan::yardCoffin, "CoffinButtonBackyard"}};
 
-/// Goes for the exit door with Morvid in the house: keeps away from her, runs and hides when she gives chase, and puts
-/// her down with the crossbow while there are darts.
+/// Goes for the way out that `--escape` names with Morvid in the house: keeps away from her, runs and hides when she
+/// gives chase, and puts her down with the crossbow while there are darts.
 class Evader {
 public:
     /// Plays one game, and tells whether it was won.
@@ -36,7 +36,7 @@ public:
         session().afterFrame = [this] {
             if (isAlarmed_ && player() && hasControl() && isAlarmed_()) throw Alarm();
         };
-        for (int turn = 0; player(); ++turn) {
+        for (int turn = 0; player() && session().ending().empty(); ++turn) {
             expect(turn < 2000, "the game comes to an end");
             try {
                 isAlarmed_ = {};
@@ -51,7 +51,7 @@ public:
         session().afterFrame = {};
         session().figures["knock_outs"] = std::to_string(knockOuts_);
         session().figures["times_hidden"] = std::to_string(timesHidden_);
-        const bool won = sceneName() == "EndScene";
+        const bool won = session().ending().starts_with("escaped");
         waitForMenu();
         return won;
     }
@@ -59,6 +59,7 @@ public:
 private:
     void takeTurn() {
         if (escapeTrap()) return;
+        if (morvid_->playerHidingInCar && isByCar()) return leaveByCar();
         if (!wayOutOfHiding().empty()) return lieLow();
         if (!hasControl()) return wait(2);
         if (isArmed() && !morvid_->isKnockedOut() && morvid_->isRunning()) return shoot();
@@ -70,10 +71,11 @@ private:
             fetch(Item::crossbow);
             fetch(Item::dart);
         } else {
-            leaveByTheDoor();
+            isByCar() ? leaveByCar() : leaveByTheDoor();
         }
     }
 
+    static bool isByCar() { return options().escape == "car"; }
     bool isArmed() const { return player().get<game::pickUp>()->haveArrow; }
     bool isChased() const { return morvid_->morvidIsFollow && !morvid_->isKnockedOut(); }
     bool isTooNear() const {
@@ -141,9 +143,10 @@ private:
     int knockOuts_ = 0, timesHidden_ = 0;
 };
 
-/// Luck has a part in it, so a lost game is followed by another for as long as `--minutes` lasts.
+/// One whole game, in which a lost day is part of the play and a lost game is a lost run.
 void evade() {
-    while (!Evader().play()) expect(session().gameSeconds() < options().minutes * 60, "an escape");
+    expect(options().difficulty != Difficulty::practice, "she hunts, which she does on any difficulty but practice");
+    expect(Evader().play(), "an escape by the " + options().escape);
 }
 
 const Route route{"evade", evade};
