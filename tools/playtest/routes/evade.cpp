@@ -4,9 +4,11 @@
 #include "engine/physics/collider.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/enemies/morvid.h"
+#include "game/enemies/noise_marker.h"
 #include "game/enemies/senses.h"
 #include "game/flow/respawn.h"
 #include "game/interaction/item_table.h"
+#include "game/interaction/weapons.h"
 #include "game/interaction/pick_up.h"
 #include "playtest/body.h"
 #include "playtest/escapes.h"
@@ -43,7 +45,7 @@ public:
         startGame();
         morvid_ = named("MorvidParent");
         eye_ = Ref<game::EnemyEye>(*named("MorvidEyes").get<game::EnemyEye>());
-        avoid(morvid_, 7);
+        avoid(morvid_, 12);
         stepAroundCreakingBoards();
         session().afterFrame = [this] {
             if (!morvid_) return;
@@ -133,21 +135,35 @@ private:
     }
 
     static bool isByCar() { return options().escape == "car"; }
-    bool isArmed() const { return player().get<game::pickUp>()->haveArrow; }
+    bool isArmed() const { return heldItem() == Item::crossbow && isShown("ShootArrowButton"); }
     bool isChased() const { return morvid_->morvidIsFollow && !morvid_->isKnockedOut(); }
     /// She is close, or could see the player from where she is if she turned, or nearly.
     bool isThreatened() const { return !morvid_->playerInHole && isThreatenedOutside(); }
     bool isThreatenedOutside() const {
         if (!morvid_->isRunning() || morvid_->isKnockedOut()) return false;
-        return apart(feet(), morvid_.position()) < nearness || couldSee(feet(), wariness);
+        return isInDanger(feet(), 0);
+    }
+    /// Near her, or where she could see, now or from the noise that she is on her way to.
+    bool isInDanger(Vec3 standing, float margin) const {
+        if (apart(standing, morvid_.position()) < nearness + margin || couldSee(standing, wariness + margin)) return true;
+        const auto noise = noiseHeard();
+        return noise && (apart(standing, *noise) < nearness + margin ||
+                         couldSee(standing, wariness + margin, *noise + (eye_.position() - morvid_.position())));
+    }
+    /// Where she is going to listen and look about.
+    std::optional<Vec3> noiseHeard() const {
+        if (!morvid_->morvidHearObject) return {};
+        const Object marker = findNamed(game::marker::newest);
+        return marker ? std::optional(marker.position()) : std::nullopt;
     }
     bool isClose() const {
         return morvid_->isRunning() && !morvid_->isKnockedOut() && !morvid_->playerInHole &&
                apart(feet(), morvid_.position()) < 8;
     }
     /// Whether nothing stands between her eye and a player standing there, within her sight and `margin` more.
-    bool couldSee(Vec3 standing, float margin) const {
-        const Vec3 head = standing + (player().position() - feet()), from = eye_.position();
+    bool couldSee(Vec3 standing, float margin) const { return couldSee(standing, margin, eye_.position()); }
+    bool couldSee(Vec3 standing, float margin, Vec3 from) const {
+        const Vec3 head = standing + (player().position() - feet());
         if (glm::distance(head, from) > std::sqrt(eye_->seeRange) + margin) return false;
         const auto hit = linecast(from, head, eye_->layerMask);
         return !hit || hit->name() == player().name();
@@ -165,9 +181,18 @@ private:
         const Vec3 walking = morvid_.get<NavAgent>()->velocity();
         return herChest() + walking * flight - gravity() * (flight * flight / 2);
     }
+    /// She is in reach and in view, and nothing is in the dart's way either: it leaves the crossbow, not the eye.
     bool hasClearShot() const {
         auto hit = raycast(eye().position(), herChest() - eye().position(), 11, viewMask);
-        return hit && hit->hasTag("morvid");
+        if (!hit || !hit->hasTag("morvid")) return false;
+        const Vec3 from = findComponent<game::ShootArrow>()->bulletSpawn.position(), to = herChest();
+        const Vec3 side = glm::normalize(glm::cross(to - from, axis::up)) * 0.2f;
+        for (const Vec3& offset : {Vec3(0), side, -side, axis::up * 0.2f}) {
+            const auto inTheWay = linecast(from + offset, to + offset);
+            if (inTheWay && !inTheWay->hasTag("morvid") && inTheWay->distance < glm::distance(from, to) - 0.6f)
+                return false;
+        }
+        return true;
     }
 
     void shoot() {
@@ -179,8 +204,16 @@ private:
         }
         LookThumb thumb;
         if (!waitFor([&] { return thumb.turnTowards(aim() - eye().position()) < 1.5f && hasClearShot(); }, 6)) return;
+        const float dist = glm::distance(eye().position(), herChest());
+        const float vel = glm::length(morvid_.get<NavAgent>()->velocity());
+        shot("aim");
         press("ShootArrowButton");
-        if (!waitFor([this] { return morvid_->isKnockedOut(); }, 1.5f)) return;
+        frames(3);
+        shot("fired");
+        const bool hit = waitFor([this] { return morvid_->isKnockedOut(); }, 1.5f);
+        if (options().verbose) fmt::print("DBG shot dist {:.1f} vel {:.1f} hit {} chased {} me {} her {}\n", dist, vel, hit, isChased(), describe(eye().position()), describe(morvid_.position()));
+        if (!hit) shot("missed");
+        if (!hit) return;
 
         ++knockOuts_;
     }
@@ -212,7 +245,7 @@ private:
         isAlarmed_ = [this] { return isChased(); };
         const Vec3 her = morvid_.position();
         const bool hidden = walkToPlace(feet(), 30, [&](const FloorMap::Place& place) {
-            return apart(place.feet, her) > nearness + 2 && !couldSee(place.feet, wariness + 4);
+            return !isInDanger(place.feet, 3);
         });
         if (!hidden) walkToPlace(feet(), 30, [&](const FloorMap::Place& place) { return apart(place.feet, her) > 14; });
         wait(3);
@@ -261,8 +294,7 @@ private:
         Step step("lie low");
         waitFor(
             [this] {
-                return !player() || (!isChased() && !morvid_->startTimerSearch &&
-                                     !isThreatenedOutside());
+                return !player() || (!isChased() && !morvid_->startTimerSearch && !isInDanger(feet(), comeOutMargin));
             },
             120);
         if (!wayOutOfHiding().empty() && player()) press(wayOutOfHiding());
@@ -272,6 +304,8 @@ private:
     static constexpr float wariness = 6;
     /// Nearer than this, she may come round a corner at any moment.
     static constexpr float nearness = 16;
+    /// How much further away she must be before the player comes out of hiding.
+    static constexpr float comeOutMargin = 12;
     /// She takes the player from this near, or a little nearer.
     static constexpr float catchDistance = 4.5f;
 
