@@ -34,7 +34,7 @@ struct Options {
     Vec2 size{1280, 720};
     float minutes = 1;
     std::string escape = "door";  ///< "door" or "car", for the routes that play a whole game.
-    std::string shots;  ///< The folder for pictures; empty for none.
+    std::string shots;            ///< The folder for pictures; empty for none.
     bool profile = false;
     bool verbose = false;
 };

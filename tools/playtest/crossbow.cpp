@@ -1,0 +1,68 @@
+#include "playtest/crossbow.h"
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/raycast.h"
+#include "engine/physics/rigid_body.h"
+#include "game/interaction/item_table.h"
+#include "game/interaction/weapons.h"
+#include "playtest/body.h"
+
+namespace playtest {
+namespace {
+
+constexpr float reach = 11;
+
+Vec3 chestOf(Object her) { return her.position() + axis::up * 2.4f; }
+
+/// Where the dart meets her chest, for the way she walks and the way it drops.
+Vec3 aimAt(Object her) {
+    constexpr float dartSpeed = 30;
+    const float flight = glm::distance(eye().position(), chestOf(her)) / dartSpeed;
+    const Vec3 walking = her.get<NavAgent>()->velocity();
+    return chestOf(her) + walking * flight - gravity() * (flight * flight / 2);
+}
+
+}  // namespace
+
+bool isArmed() { return heldItem() == Item::crossbow && isShown("ShootArrowButton"); }
+
+float secondsToArm() {
+    if (isArmed()) return 15;
+    Vec3 at = feet();
+    float way = 0;
+    for (const Item item : {Item::crossbow, Item::dart}) {
+        if (heldItem() == item) continue;
+        const Object lying = findTagged(game::kindOf(item).tag);
+        if (!lying) return 0;
+        way += glm::distance(at, lying.position());
+        at = lying.position();
+    }
+    return 1.5f * way / 5 + 4;
+}
+
+bool hasClearShot(const Watch& watch) {
+    const Vec3 chest = chestOf(watch.body());
+    auto hit = raycast(eye().position(), chest - eye().position(), reach, viewMask);
+    if (!hit || !hit->hasTag("morvid")) return false;
+    const Vec3 from = findComponent<game::ShootArrow>()->bulletSpawn.position();
+    const Vec3 side = glm::normalize(glm::cross(chest - from, axis::up)) * 0.2f;
+    for (const Vec3& offset : {Vec3(0), side, -side, axis::up * 0.2f}) {
+        const auto inTheWay = linecast(from + offset, chest + offset);
+        if (inTheWay && !inTheWay->hasTag("morvid") && inTheWay->distance < glm::distance(from, chest) - 0.6f)
+            return false;
+    }
+    return true;
+}
+
+bool shootAt(const Watch& watch) {
+    LookThumb thumb;
+    const auto isAimed = [&] {
+        return thumb.turnTowards(aimAt(watch.body()) - eye().position()) < 1.5f && hasClearShot(watch);
+    };
+    if (!waitFor(isAimed, 6)) return false;
+    press("ShootArrowButton");
+    frames(3);
+    return waitFor([&] { return watch.her().isKnockedOut(); }, 1.5f);
+}
+
+}  // namespace playtest
