@@ -61,7 +61,6 @@ bool shootAt(const Watch& watch) {
     };
     if (!waitFor(isAimed, 6)) return false;
     press("ShootArrowButton");
-    frames(3);
     return waitFor([&] { return watch.her().isKnockedOut(); }, 1.5f);
 }
 
