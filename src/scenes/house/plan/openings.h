@@ -27,7 +27,8 @@ inline constexpr Doorway bedroomDoor{{{-6, upperY, 11}, west, doorSize}, Leaf::i
 inline constexpr Doorway guestRoomDoor{{{-6, groundY, 24}, west, doorSize}, Leaf::inner, 1};
 inline constexpr Doorway yardDoor{{{10, groundY, 0}, north, doorSize}, Leaf::inner, -1};
 inline constexpr Doorway cellarDoor{{{18, groundY, 10}, west, doorSize}, Leaf::inner, 1};
-/// Between the head of the attic stairs and the cell. It shuts and locks itself; the crawl space is the way round.
+/// Between the head of the attic stairs and the cell. It shuts and locks itself; the crawl space is the way round. It
+/// hangs on its north jamb, so that the open leaf lies along the wall, out of her way to the cage.
 inline constexpr Doorway atticDoor{{{7, atticY, 24}, east, doorSize}, Leaf::inner, -1};
 inline constexpr std::array innerDoors{bedroomDoor, guestRoomDoor, yardDoor, cellarDoor, atticDoor};
 
