@@ -21,7 +21,9 @@ void getLockedInAndOut() {
     Step step("locked in");
     startGame();
     walkTo(plan::cellFront.position);
+    lookAt(plan::atticDoor.center());
     waitUntil(isAtticDoorLocked, 6, "the attic door shuts and locks itself behind the player");
+    shot("attic door");
     lookAt(plan::cellCamera.center());
     shot("camera");
     walkTo(plan::cage.position);
