@@ -12,7 +12,9 @@ namespace game {
 void cameraSeeTrigger::onTriggerEnter(const Contact& other) {
     if (other.hasTag("Player") && !std::exchange(camSee, true)) {
         lockIn();
-        run(soundAlarm());
+        // On the lamp, whose object stays on: opening the cell or ending the day switches this volume off, and the
+        // alarm must still run its course and fall silent.
+        cameraAlarm->run(soundAlarm());
     }
     if (other.hasTag("morvid")) Morvid->playerInPrison = false;
 }
