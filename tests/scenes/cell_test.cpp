@@ -35,7 +35,7 @@ protected:
         for (int i = 0; i < 500 && camera.isActive(); ++i) frames(1);
         ASSERT_FALSE(camera.isActive());
         play(float(lockedInAt + 46 - gameTime()));
-        EXPECT_TRUE(camera->noiceObject4.isOn()) << "the alarm has run its course";
+        EXPECT_FALSE(camera->noiceObject4.isOn()) << "its noises ended with the volume, and call her nowhere";
         EXPECT_EQ(Ref<Renderer>(lamp)->material.texture, lamp->grey);
         const long beeps = timesPlayed(lamp->pipljud.name());
         play(10);
