@@ -157,9 +157,9 @@ TEST_F(OutdoorSounds, CricketsAndWoodsAreHeardOutOfDoorsAndFaintlyByTheWindowsBu
         const float with = listenFor(3).both();
         return std::sqrt(std::max(0.0f, with * with - without * without));
     };
-    EXPECT_GT(added(crickets, plan::yard.point(-13, -3)), 0.008f) << "in the yard";
-    EXPECT_GT(added(crickets, plan::woodshed.middle()), 0.002f) << "in the woodshed";
-    EXPECT_GT(added(crickets, plan::windowInside.position), 0.002f) << "by the parlour's window";
+    EXPECT_GT(added(crickets, plan::yard.point(-13, -3)), 0.006f) << "in the yard";
+    EXPECT_GT(added(crickets, plan::woodshed.middle()), 0.0015f) << "in the woodshed";
+    EXPECT_GT(added(crickets, plan::windowInside.position), 0.0015f) << "by the parlour's window";
     EXPECT_LT(added(crickets, plan::hall.middle()), 1e-4f) << "in the hall";
     EXPECT_LT(added(crickets, plan::boilerRoom.middle()), 1e-4f) << "in the cellar";
 

@@ -115,7 +115,7 @@ Sound nightSound() {
 }
 
 Sounds crickets() {
-    return makeTakes("crickets", 2, 0.2, [](int take) {
+    return makeTakes("crickets", 2, 0.13, [](int take) {
         return take == 0 ? cricketSong(4300, 0.41, 5, 41) : cricketSong(3750, 0.53, 6, 42);
     });
 }
