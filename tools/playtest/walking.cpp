@@ -32,9 +32,10 @@ std::vector<Bounds> placesToShun() {
 /// Follows one way, until it ends or something comes between.
 class Walk {
 public:
-    enum class End { arrived, atDoor, needsPosture, blocked, astray };
+    enum class End { arrived, atDoor, needsPosture, blocked, astray, newTrap };
 
-    Walk(std::vector<Place> way, std::span<const Bounds> shunned) : way_(std::move(way)), shunned_(shunned) {}
+    Walk(std::vector<Place> way, std::span<const Bounds> shunned)
+        : way_(std::move(way)), shunned_(shunned), traps_(trapCount()) {}
 
     End follow() {
         LookThumb look;
@@ -45,6 +46,7 @@ public:
             if (session().gameSeconds() - progressAt > 1.5) return End::blocked;
             if (glm::distance(feet(), way_[at_].feet) > 2.8f) return End::astray;
             if (doorAhead()) return End::atDoor;
+            if (trapCount() != traps_) return End::newTrap;
             if (wantsCrouch() != isCrouched() && isShown("PlayerHukarSigButton")) return End::needsPosture;
 
             Vec3 toAim = level(way_[aim_].feet - feet());
@@ -85,8 +87,16 @@ private:
         return at_ != before;
     }
 
+    /// A trap that is set while the player walks must be walked round too.
+    static std::size_t trapCount() {
+        static std::vector<Object> traps;
+        findAllTagged("beartrap", traps);
+        return traps.size();
+    }
+
     std::vector<Place> way_;
     std::span<const Bounds> shunned_;
+    std::size_t traps_;
     std::size_t at_ = 0, aim_ = 0;
 };
 
@@ -141,6 +151,7 @@ bool walkToPlace(Vec3 near, float range, const FloorMap::Goal& isGoal) {
         if (end == Walk::End::arrived) return true;
         if (end == Walk::End::atDoor) openOnTheWay(walk.doorAhead());
         if (end == Walk::End::astray) wait(0.5f);
+        if (end == Walk::End::newTrap) shunned = placesToShun();
         if (end == Walk::End::blocked) {
             Step step("blocked at " + describe(feet()));
             shunned.push_back(grown({walk.ahead(2).feet, walk.ahead(2).feet}, 0.6f));
