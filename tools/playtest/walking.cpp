@@ -125,10 +125,13 @@ void avoid(Object walker, float distance) { avoidedWalkers.emplace_back(walker, 
 
 bool walkToPlace(Vec3 near, float range, const FloorMap::Goal& isGoal) {
     constexpr int mostPlans = 40;
-    std::vector<Bounds> shunned = placesToShun();
+    std::vector<Bounds> blocked;
     for (int plan = 0; plan < mostPlans; ++plan) {
         requireControl();
         floorMap().refresh();
+        // Afresh for each plan: a door that swings open on the way can push a set trap across the floor.
+        std::vector<Bounds> shunned = placesToShun();
+        shunned.insert(shunned.end(), blocked.begin(), blocked.end());
         std::vector<Place> way = floorMap().findWay(feet(), near, range, isGoal, shunned);
         if (way.empty() && floorMap().wasHemmedIn() && shutLeafNearby()) continue;
         if (way.empty()) return false;
@@ -143,7 +146,7 @@ bool walkToPlace(Vec3 near, float range, const FloorMap::Goal& isGoal) {
         if (end == Walk::End::astray) wait(0.5f);
         if (end == Walk::End::blocked) {
             Step step("blocked at " + describe(feet()));
-            shunned.push_back(grown({walk.ahead(2).feet, walk.ahead(2).feet}, 0.6f));
+            blocked.push_back(grown({walk.ahead(2).feet, walk.ahead(2).feet}, 0.6f));
             wriggleFree(walk.ahead(2).feet - feet(), plan);
         }
     }
