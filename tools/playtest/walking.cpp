@@ -3,6 +3,7 @@
 #include "engine/core/boxes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/raycast.h"
+#include "game/enemies/noise_makers.h"
 #include "game/house/openable.h"
 #include "playtest/body.h"
 #include "playtest/session.h"
@@ -17,8 +18,19 @@ std::vector<std::pair<Object, float>> avoidedWalkers;
 
 Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
 
+/// A player walks round the standing furniture, which a shove would topple with a noise that calls her.
+void addStandingFurniture(std::vector<Bounds>& places) {
+    for (const std::type_info* kind : {&typeid(game::objectFallFloor), &typeid(game::ljusstakeFallFloar)}) {
+        for (const Component* component : activeComponents(*kind)) {
+            const auto& volume = static_cast<const game::NoiseMaker&>(*component);
+            if (!volume.touchGround) places.push_back(grown(volume.object().get<BoxCollider>()->bounds(), 0.5f));
+        }
+    }
+}
+
 std::vector<Bounds> placesToShun() {
     std::vector<Bounds> places = avoided;
+    addStandingFurniture(places);
     std::vector<Object> traps;
     findAllTagged("beartrap", traps);
     for (Object trap : traps) places.push_back(grown({trap.position(), trap.position()}, 1.5f));
