@@ -3,6 +3,7 @@
 #include "engine/core/boxes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/raycast.h"
+#include "game/enemies/bear_trap.h"
 #include "game/enemies/noise_makers.h"
 #include "game/house/openable.h"
 #include "playtest/body.h"
@@ -26,6 +27,21 @@ void addStandingFurniture(std::vector<Bounds>& places) {
             if (!volume.touchGround) places.push_back(grown(volume.object().get<BoxCollider>()->bounds(), 0.5f));
         }
     }
+}
+
+/// Where a set trap's jaws reach the player.
+Bounds jawsOf(Object trap) { return grown({trap.position(), trap.position()}, 1.1f); }
+
+/// The set trap that the way leads into, if any. The player may stand within reach of one already, and walk out.
+Object trapOnTheWay(const std::vector<Place>& way) {
+    std::vector<Object> traps;
+    findAllTagged("beartrap", traps);
+    for (Object trap : traps) {
+        const auto isInReach = [&](const Place& place) { return jawsOf(trap).contains(place.feet + 0.2f * axis::up); };
+        const auto out = std::find_if_not(way.begin(), way.end(), isInReach);
+        if (std::any_of(out, way.end(), isInReach)) return trap;
+    }
+    return {};
 }
 
 std::vector<Bounds> placesToShun() {
@@ -147,6 +163,12 @@ bool walkToPlace(Vec3 near, float range, const FloorMap::Goal& isGoal) {
         std::vector<Place> way = floorMap().findWay(feet(), near, range, isGoal, shunned);
         if (way.empty() && floorMap().wasHemmedIn() && shutLeafNearby()) continue;
         if (way.empty()) return false;
+        // There is no way round it, but it does not stay for ever.
+        if (const Object trap = trapOnTheWay(way)) {
+            Step step("wait for " + describe(trap) + " to go");
+            waitUntil([&] { return !trap; }, Ref<game::BearTrap>(trap)->timer + 1, "the trap on the way is gone");
+            continue;
+        }
 
         Walk walk(std::move(way), shunned);
         Walk::End end = walk.follow();
