@@ -138,12 +138,6 @@ void pauseWhileTrapped() {
     waitForControl(1);
 }
 
-void giveUp() {
-    press("OptionButton");
-    press("Give up this game");
-    waitForTitle();
-}
-
 void menu() {
     answerConsent();
     readHelp();
@@ -152,7 +146,6 @@ void menu() {
     changeSensitivity();
     pauseWhileHidden();
     pauseWhileTrapped();
-    giveUp();
 }
 
 const Route route{"menu", menu};
