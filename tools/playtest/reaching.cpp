@@ -146,6 +146,16 @@ bool uncover(Object target) {
     return false;
 }
 
+/// Another of the same item that lies on it, as the planks do once they are knocked down: a player takes the top one.
+bool goAndAimAtOneOnTop(Object target) {
+    if (!game::itemTagged(target.tag())) return false;
+    std::vector<Object> likeIt;
+    findAllTagged(target.tag(), likeIt);
+    return std::any_of(likeIt.begin(), likeIt.end(), [&](Object other) {
+        return other != target && glm::distance(middleOf(other), middleOf(target)) < 1 && goAndAim(other);
+    });
+}
+
 }  // namespace
 
 Vec3 middleOf(Object target) {
@@ -191,7 +201,8 @@ void pressOpen(Object target) {
 void approach(Object target) {
     Step step("approach " + describe(target));
     clearWayTo(middleOf(target));
-    if (!goAndAim(target) && !uncover(target)) throw Failure("it cannot be seen from any place within reach");
+    if (!goAndAim(target) && !uncover(target) && !goAndAimAtOneOnTop(target))
+        throw Failure("it cannot be seen from any place within reach");
 }
 
 void use(Object target) {
