@@ -4,6 +4,7 @@
 #include "game/enemies/noise_marker.h"
 #include "game/interaction/item_table.h"
 #include "playtest/body.h"
+#include "playtest/session.h"
 
 namespace playtest {
 namespace {
@@ -26,6 +27,8 @@ Ref<game::BearTrap> haveHerSearch() {
     return findTagged("beartrap");
 }
 
+Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
+
 /// A place on the player's side of the trap, from which a straight, level walk leads into it.
 std::optional<Vec3> runUpTo(Object trap) {
     const float side = toEuler(lookRotation(feet() - trap.position())).y;
@@ -37,7 +40,12 @@ std::optional<Vec3> runUpTo(Object trap) {
         };
         const auto floor = raycast(place + axis::up, axis::down, 1.1f);
         const bool isLevel = floor && floor->distance > 0.9f && floor->normal.y > 0.99f;
-        if (isLevel && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place)) return place;
+        // Wherever she is held, she is in the way of the player.
+        const Vec3 her = named("MorvidParent").position() - trap.position();
+        const float along = std::clamp(glm::dot(her, way), 0.0f, 2.6f);
+        const bool isClearOfHer = glm::length(level(her - way * along)) > 1.2f;
+        if (isLevel && isClearOfHer && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place))
+            return place;
     }
     return {};
 }
@@ -54,13 +62,19 @@ void assembleShotgun() {
 const game::EnemyAIMorvid& her() { return *named("MorvidParent").get<game::EnemyAIMorvid>(); }
 
 void letHerIn() {
-    options().enemy = true;
+    session().holdMorvid(false);
     frames();
 }
 
 void keepHerOut() {
-    options().enemy = false;
+    session().holdMorvid(true);
     frames();
+}
+
+void startWithHerHeld() {
+    options().enemy = true;
+    keepHerOut();
+    startGame();
 }
 
 void makeNoiseByDropping() {

@@ -28,7 +28,9 @@ struct Options {
     Difficulty difficulty = Difficulty::normal;
     int layout = 0;  ///< 0: the game draws one.
     bool extraLocks = false;
-    bool enemy = true;  ///< False keeps Morvid out of the house. A route may change this.
+    /// False sends Morvid far out of the house before she first walks, and keeps her there for the whole game. A route
+    /// may change it only before a game starts; it holds her for a while with keepHerOut().
+    bool enemy = true;
     std::uint64_t seed = 1;
     float fps = 50;
     Vec2 size{1280, 720};

@@ -20,15 +20,13 @@ std::map<std::string, std::function<void()>>& knownRoutes() {
     return known;
 }
 
-/// The one thing that is not done by touch. She stays switched on, because much of the house looks her up by name.
-void keepMorvidOut(bool out) {
+/// Not done by touch: `--enemy off` sends her far away before she first walks, and keeps her there. She stays switched
+/// on, because much of the house looks her up by name.
+void sendMorvidAway(Object morvid) {
     const Vec3 exile{0, 0, 600};
-    Object morvid = findNamed("MorvidParent");
-    const bool isOut = morvid.position() == exile;
-    if (!morvid || (!out && !isOut)) return;
-    if (out != isOut) morvid.moveTo(out ? at(exile) : named("MorvidStartPos").pose());
-    Ref<game::EnemyAIMorvid>(morvid)->setEnabled(!out);
-    Ref<NavAgent>(morvid)->setEnabled(!out);
+    if (morvid.position() != exile) morvid.moveTo(at(exile));
+    Ref<game::EnemyAIMorvid>(morvid)->setEnabled(false);
+    Ref<NavAgent>(morvid)->setEnabled(false);
 }
 
 }  // namespace
@@ -79,7 +77,7 @@ void Session::frame() {
     profiler_ ? profiler_->measure(simulate) : simulate();
     gameSeconds_ += 1.0 / options().fps;
     watchScenes();
-    keepMorvidOut(!options().enemy);
+    watchMorvid();
     if (onlooker) onlooker();
 
     if (!afterFrame || std::exchange(inAfterFrame_, true)) return;
@@ -100,6 +98,40 @@ void Session::watchScenes() {
     }
     if (auto cycle = findComponent<game::startNewDay>()) day_ = int(cycle->daysCounter);
     if (findNamed("EscapeCam") || findNamed("EscapeCamNoMorvid")) ending_ = "escaped by car";
+}
+
+void Session::holdMorvid(bool held) {
+    if (!options().enemy) throw Failure("she is away for the whole game, and no route holds her or lets her go");
+    holdingMorvid_ = held;
+}
+
+// Holding her stops her mind and her legs wherever she stands. Letting go starts her legs, and her mind if the game has
+// it on: it turns her on each morning, and off for the night.
+void Session::watchMorvid() {
+    const Object morvid = findNamed("MorvidParent");
+    if (morvid != morvid_) {
+        morvid_ = morvid;
+        isAway_ = !options().enemy;
+        isHeld_ = false;
+    }
+    if (!morvid) return;
+    if (isAway_ != !options().enemy)
+        throw Failure(isAway_ ? "she is away for the whole game, and no route brings her back"
+                              : "she can be sent away only before the game; a route holds her with keepHerOut()");
+    if (isAway_) return sendMorvidAway(morvid);
+
+    const Ref<game::EnemyAIMorvid> mind = morvid;
+    const Ref<NavAgent> legs = morvid;
+    if (holdingMorvid_) {
+        if (!std::exchange(isHeld_, true) || day_ != heldOnDay_) gameHasHerOn_ = mind->isEnabled();
+        heldOnDay_ = day_;
+        if (mind->isEnabled()) gameHasHerOn_ = true;
+        mind->setEnabled(false);
+        legs->setEnabled(false);
+    } else if (std::exchange(isHeld_, false)) {
+        legs->setEnabled(true);
+        mind->setEnabled(gameHasHerOn_);
+    }
 }
 
 void Session::shot(std::string_view name) {

@@ -1,21 +1,20 @@
 #include "playtest/escapes.h"
-#include "playtest/playtest.h"
+#include "playtest/encounters.h"
 
 namespace playtest {
 namespace {
 
 /// The engine brings her running, she pulls the player out, and the next day the car works as before.
 void carCaught() {
-    options().enemy = false;
-    startGame();
+    startWithHerHeld();
     repairCar();
     startCar();
-    options().enemy = true;
+    letHerIn();
     waitUntil([] { return player().isActive(); }, 60, "she pulls the player out of the car");
     wait(0.5f);
     shot("pulled-out");
     waitUntil([] { return day() == 2; }, 15, "the next day");
-    options().enemy = false;
+    keepHerOut();
     waitForControl();
     for (const char* button : {"StartCarButton", "ForwardButton", "ReverseButton", "CarButton"})
         expect(!isShown(button), "the car's buttons are gone");

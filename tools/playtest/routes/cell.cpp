@@ -46,7 +46,8 @@ void breakTheCameraFirst() {
 }
 
 void cell() {
-    options().enemy = false;
+    options().enemy = true;
+    keepHerOut();
     getLockedInAndOut();
     breakTheCameraFirst();
 }

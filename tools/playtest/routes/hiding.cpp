@@ -150,8 +150,7 @@ void hideInPlainSight(const Place& place) {
 }
 
 void hiding() {
-    options().enemy = false;
-    startGame();
+    startWithHerHeld();
     tryEveryPlace();
     surviveUnseen();
     for (const Place& place : {bed1, bed2, bed3, houseCoffin, yardCoffin}) {

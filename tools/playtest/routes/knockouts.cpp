@@ -1,3 +1,4 @@
+#include "engine/physics/raycast.h"
 #include "engine/physics/rigid_body.h"
 #include "playtest/body.h"
 #include "playtest/encounters.h"
@@ -9,10 +10,17 @@ namespace {
 
 namespace plan = scenes::plan;
 
-/// In the boiler room, with a clear view through the doorway to where she starts.
-constexpr Vec3 ambush = plan::boilerRoom.point(16, 21);
+/// In a corner of the boiler room, far from its three doorways and with a clear view of them, for she may come through
+/// any. The gas can lies well out of the coffin's way.
+constexpr Vec3 ambush = plan::boilerRoom.point(16.5f, 12.5f), canSpot = plan::boilerRoom.point(11.5f, 20);
 
 Vec3 herFeet() { return her().object().position(); }
+
+/// She walks in from wherever she was, so the shot waits until nothing stands between.
+bool isInTheSights() {
+    const auto hit = raycastFrom(eye(), 9);
+    return hit && hit->hasTag("morvid");
+}
 
 void watchHerFallAndReturn(std::string_view name, bool byShot) {
     // By difficulty: after an ordinary hit, and after a shot.
@@ -35,10 +43,10 @@ void watchHerFallAndReturn(std::string_view name, bool byShot) {
     expect(her().morvidDisaper.isActive() && !head, "in person");
     const Vec3 returnedAt = herFeet();
     waitUntil([&] { return glm::distance(herFeet(), returnedAt) > 1; }, 15, "she walks again");
-    keepHerOut();
 }
 
 void lieInWait(Item weapon) {
+    keepHerOut();
     arm(weapon);
     walkTo(ambush);
     makeNoiseByDropping();
@@ -50,7 +58,7 @@ void lieInWait(Item weapon) {
 void shootHer(Item weapon, std::string_view name) {
     Step step{std::string(name)};
     lieInWait(weapon);
-    track([] { return herFeet() + axis::up * 2.4f; }, [] { return her().distance < 9; }, 30, "she comes in range");
+    track([] { return herFeet() + axis::up * 2.4f; }, isInTheSights, 30, "she comes into the sights");
     fire();
     waitUntil([] { return her().isKnockedOut(); }, 1, "she is hit");
     shot(name);
@@ -59,13 +67,17 @@ void shootHer(Item weapon, std::string_view name) {
 
 void runHerOver() {
     Step step("car");
+    keepHerOut();
     repairCar();
     startCar();
     driveForward();
     press("ReverseButton");
     waitUntil([] { return isShown("ForwardButton"); }, 10, "the car reaches the back wall");
     letHerIn();
-    waitUntil([] { return std::abs(herFeet().x - plan::car.position.x) < 3; }, 30, "she crosses before the car");
+    const auto isBeforeTheCar = [] {
+        return plan::garage.inside().contains(herFeet() + axis::up) && std::abs(herFeet().x - plan::car.position.x) < 3;
+    };
+    waitUntil(isBeforeTheCar, 60, "she crosses before the car");
     press("ForwardButton");
     waitUntil([] { return her().hitByCar; }, 5, "the car hits her");
     watchHerFallAndReturn("car", false);
@@ -73,15 +85,26 @@ void runHerOver() {
     waitForControl(2);
 }
 
+/// She is drawn to the can while the player lies in the coffin, and it goes off while she searches beside it.
 void blowHerUp() {
     Step step("gas can");
+    keepHerOut();
+    arm(Item::shotgun);
+    walkTo(plan::houseCoffin.inFront(1.2f));
+    drop();
     fetch(Item::gasCan);
-    walkTo(ambush - Vec3(9, 0, 1.2f));
+    walkTo(canSpot);
     makeNoiseByDropping();
     const Object can = tagged("gascan");
-    lieInWait(Item::shotgun);
-    track([&] { return can.position() + axis::up * 0.4f; }, [&] { return herFeet().x > can.position().x - 2; }, 30,
-          "she passes the can");
+    fetch(Item::shotgun);
+    walkTo(plan::houseCoffin.inFront(1.2f));
+    press("CoffinButton");
+    letHerIn();
+    const auto isBesideIt = [&] { return glm::distance(herFeet(), can.position()) < 2.5f; };
+    waitUntil([&] { return isBesideIt() && her().MorvidSearching; }, 60, "she searches beside the can");
+    press("CoffinButton");
+    waitForControl(1);
+    track([&] { return can.position() + axis::up * 0.4f; }, isBesideIt, 3, "she is still beside the can");
     fire();
     waitUntil([] { return her().hitByGun; }, 1, "the blast takes her");
     watchHerFallAndReturn("blast", true);
@@ -89,6 +112,7 @@ void blowHerUp() {
 
 void bakeHer() {
     Step step("sauna");
+    keepHerOut();
     open(tagged("bastuspakOff"));
     fetch(Item::wrench);
     walkTo(plan::sauna.point(10.6f, 6.8f), 0.6f);
@@ -111,8 +135,7 @@ void bakeHer() {
 }
 
 void knockouts() {
-    options().enemy = false;
-    startGame();
+    startWithHerHeld();
     shootHer(Item::crossbow, "dart");
     shootHer(Item::shotgun, "shot");
     runHerOver();

@@ -32,8 +32,7 @@ void getCaught() {
 }
 
 void sixthDay() {
-    options().enemy = false;
-    startGame();
+    startWithHerHeld();
     completePicture();
 
     letHerIn();

@@ -75,8 +75,7 @@ void shootIt() {
 }
 
 void spiderLoft() {
-    options().enemy = false;
-    startGame();
+    startWithHerHeld();
     getBitten();
     lureItAndLeave();
     shutItIn();

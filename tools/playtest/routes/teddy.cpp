@@ -8,8 +8,7 @@ namespace {
 namespace plan = scenes::plan;
 
 void teddy() {
-    options().enemy = false;
-    startGame();
+    startWithHerHeld();
     solve("secret door");
     fetch(Item::teddy);
     if (!game::isPractice()) {

@@ -62,8 +62,7 @@ void springWithAnItem() {
 }
 
 void traps() {
-    options().enemy = false;
-    startGame();
+    startWithHerHeld();
     getFree();
     getCaught();
     springWithAnItem();
