@@ -62,11 +62,13 @@ void assembleShotgun() {
 const game::EnemyAIMorvid& her() { return *named("MorvidParent").get<game::EnemyAIMorvid>(); }
 
 void letHerIn() {
+    Step step("let her in from " + describe(named("MorvidParent").position()));
     session().holdMorvid(false);
     frames();
 }
 
 void keepHerOut() {
+    Step step("keep her out");
     session().holdMorvid(true);
     frames();
 }

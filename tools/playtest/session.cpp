@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/enemies/morvid.h"
+#include "game/enemies/senses.h"
 #include "game/flow/day_cycle.h"
 #include "navigation_baker/navigation_baker.h"
 #include "playtest/floor_map.h"
@@ -105,8 +106,8 @@ void Session::holdMorvid(bool held) {
     holdingMorvid_ = held;
 }
 
-// Holding her stops her mind and her legs wherever she stands. Letting go starts her legs, and her mind if the game has
-// it on: it turns her on each morning, and off for the night.
+// Holding her stops her mind, her legs and her senses wherever she stands. Letting go starts her legs and senses, and her
+// mind if the game has it on: it turns her on each morning, and off for the night.
 void Session::watchMorvid() {
     const Object morvid = findNamed("MorvidParent");
     if (morvid != morvid_) {
@@ -121,15 +122,17 @@ void Session::watchMorvid() {
     if (isAway_) return sendMorvidAway(morvid);
 
     const Ref<game::EnemyAIMorvid> mind = morvid;
-    const Ref<NavAgent> legs = morvid;
+    // Her body is switched off while she is knocked out, so her senses are looked up by name.
+    const std::array<Component*, 3> body{morvid.get<NavAgent>(), morvid.descendant("MorvidEyes").get<game::EnemyEye>(),
+                                         morvid.descendant("MorvidTouch").get<game::morvidSeePlayerTrigger>()};
     if (holdingMorvid_) {
         if (!std::exchange(isHeld_, true) || day_ != heldOnDay_) gameHasHerOn_ = mind->isEnabled();
         heldOnDay_ = day_;
         if (mind->isEnabled()) gameHasHerOn_ = true;
         mind->setEnabled(false);
-        legs->setEnabled(false);
+        for (Component* part : body) part->setEnabled(false);
     } else if (std::exchange(isHeld_, false)) {
-        legs->setEnabled(true);
+        for (Component* part : body) part->setEnabled(true);
         mind->setEnabled(gameHasHerOn_);
     }
 }

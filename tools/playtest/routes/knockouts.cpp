@@ -10,18 +10,33 @@ namespace {
 
 namespace plan = scenes::plan;
 
-/// In a corner of the boiler room, far from its three doorways and with a clear view of them, for she may come through
-/// any. The gas can lies well out of the coffin's way.
-constexpr Vec3 ambush = plan::boilerRoom.point(16.5f, 12.5f), canSpot = plan::boilerRoom.point(11.5f, 20);
+/// Near a corner of the boiler room, far from its three doorways and with a clear view of them past the safe, for she
+/// may come through any. The gas can lies well out of the coffin's way.
+constexpr Vec3 ambush = plan::boilerRoom.point(14.5f, 12.8f), canSpot = plan::boilerRoom.point(11.5f, 20);
 
 Vec3 herFeet() { return her().object().position(); }
 
 /// She walks in from wherever she was, so the shot waits until nothing stands between.
 bool isInTheSights() {
-    const auto hit = raycastFrom(eye(), 9);
+    const auto hit = raycastFrom(eye(), 13);  // The shotgun's reach.
     return hit && hit->hasTag("morvid");
 }
 
+/// Far from where she comes back, so that she does not come back to a player in plain view.
+void hideWhileSheIsDown() {
+    walkTo(plan::bed1.inFront(1.2f));
+    press("BedButton1");
+}
+
+/// She is held before the player comes out, wherever her walk has taken her.
+void comeOutOfHiding() {
+    keepHerOut();
+    if (player().isActive()) return;
+    press("BedButton1");
+    waitForControl(1);
+}
+
+/// The player watches her fall, then hides while she is away, and under the bed hears her come back and walk again.
 void watchHerFallAndReturn(std::string_view name, bool byShot) {
     // By difficulty: after an ordinary hit, and after a shot.
     constexpr float absences[][2] = {{60, 90}, {120, 150}, {30, 60}, {20, 35}};
@@ -37,16 +52,22 @@ void watchHerFallAndReturn(std::string_view name, bool byShot) {
     waitUntil([&] { return glm::length(head.get<RigidBody>()->velocity()) < 0.05f; }, 8, "she lies still");
     const float highest = name == "car" ? plan::car.size.y : 1.8f;  // She may come down on its roof.
     expect(head.position().y > floor && head.position().y < floor + highest, "she is down: " + describe(head));
+    if (name == "car") {
+        press("CarButton");
+        waitForControl(2);
+    }
+    hideWhileSheIsDown();
 
     waitUntil([] { return !her().isKnockedOut(); }, 160, "she comes back");
     expect(std::abs(gameTime() - fell - absences[int(game::difficulty())][byShot]) < 1, "after her difficulty's time");
     expect(her().morvidDisaper.isActive() && !head, "in person");
     const Vec3 returnedAt = herFeet();
-    waitUntil([&] { return glm::distance(herFeet(), returnedAt) > 1; }, 15, "she walks again");
+    // She may come back onto one of her waypoints, and wait there first.
+    waitUntil([&] { return glm::distance(herFeet(), returnedAt) > 1; }, 30, "she walks again");
 }
 
 void lieInWait(Item weapon) {
-    keepHerOut();
+    comeOutOfHiding();
     arm(weapon);
     walkTo(ambush);
     makeNoiseByDropping();
@@ -67,7 +88,7 @@ void shootHer(Item weapon, std::string_view name) {
 
 void runHerOver() {
     Step step("car");
-    keepHerOut();
+    comeOutOfHiding();
     repairCar();
     startCar();
     driveForward();
@@ -81,14 +102,12 @@ void runHerOver() {
     press("ForwardButton");
     waitUntil([] { return her().hitByCar; }, 5, "the car hits her");
     watchHerFallAndReturn("car", false);
-    press("CarButton");
-    waitForControl(2);
 }
 
 /// She is drawn to the can while the player lies in the coffin, and it goes off while she searches beside it.
 void blowHerUp() {
     Step step("gas can");
-    keepHerOut();
+    comeOutOfHiding();
     arm(Item::shotgun);
     walkTo(plan::houseCoffin.inFront(1.2f));
     drop();
@@ -112,7 +131,7 @@ void blowHerUp() {
 
 void bakeHer() {
     Step step("sauna");
-    keepHerOut();
+    comeOutOfHiding();
     open(tagged("bastuspakOff"));
     fetch(Item::wrench);
     walkTo(plan::sauna.point(10.6f, 6.8f), 0.6f);
@@ -142,7 +161,8 @@ void knockouts() {
     blowHerUp();
     bakeHer();
     shootHer(Item::crossbow, "second dart");
-    expect(day() == 1, "she never got her hands on the player");
+    wait(20);
+    expect(day() == 1 && !her().playerGetCaught, "she never got her hands on the player, and she is at large");
 }
 
 const Route route{"knockouts", knockouts};
