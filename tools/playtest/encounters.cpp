@@ -11,7 +11,7 @@ namespace {
 
 std::string_view triggerOf(Item weapon) { return weapon == Item::crossbow ? "ShootArrowButton" : "ShootGunButton"; }
 
-Ref<game::BearTrap> haveHerSearch() {
+Ref<game::BearTrap> haveHerSearch(float walksOff) {
     Step step("have her search");
     fetch(Item::wrench);
     walkTo(scenes::plan::study.point(-22.5f, 11), 1);  // Far from any stairs.
@@ -21,6 +21,8 @@ Ref<game::BearTrap> haveHerSearch() {
     letHerIn();
     waitUntil([] { return bool(findTagged("beartrap")); }, 120, "she drops a trap");
     wait(3);
+    const Object trap = findTagged("beartrap"), morvid = named("MorvidParent");
+    waitUntil([&] { return glm::distance(trap.position(), morvid.position()) > walksOff; }, 90, "she walks off");
     keepHerOut();
     press("BedButton1");
     waitForControl(1);
@@ -109,9 +111,9 @@ void track(const std::function<Vec3()>& point, const Condition& until, float sec
 
 void fire() { press(triggerOf(heldItem().value_or(Item::shotgun))); }
 
-Ref<game::BearTrap> haveHerSetATrap() {
+Ref<game::BearTrap> haveHerSetATrap(float walksOff) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const auto trap = haveHerSearch();
+        const auto trap = haveHerSearch(walksOff);
         fetch(Item::wrench);
         walkTo(trap.position(), 2.8f);
         if (const auto place = runUpTo(trap)) {

@@ -23,9 +23,9 @@ void makeNoiseByDropping();
 /// Waits through the capture that is under way, to the next morning.
 void sleepItOff();
 
-/// A search that comes to nothing makes her set one. She is kept out afterwards, and the player is
-/// left a few steps from it, wrench in hand.
-Ref<game::BearTrap> haveHerSetATrap();
+/// A search that comes to nothing makes her set one. She is kept out once she has walked that far from it, and the
+/// player is left a few steps from it, wrench in hand.
+Ref<game::BearTrap> haveHerSetATrap(float walksOff = 0);
 void stepIn(const Ref<game::BearTrap>& trap);
 
 /// Brings its three parts to the table.
