@@ -34,6 +34,9 @@ void getBitten() {
 
 void lureItAndLeave() {
     Step step("lured");
+    keepHerOut();
+    fetch(Item::meat);
+    letHerIn();
     useOn(Item::meat, "platevind");
     waitUntil([] { return spider().spiderStartEat; }, 5, "it eats");
     expect(spider().meatOnPlate.isActive(), "the meat lies on the dish");
@@ -46,8 +49,10 @@ void lureItAndLeave() {
 
 void shutItIn() {
     Step step("shut in");
+    keepHerOut();
     arm(Item::crossbow);
     walkTo(outOfRange);
+    letHerIn();
     lookAt(plan::spiderHatchButton.center() + axis::up * 0.2f);
     fire();
     waitUntil([] { return !spider().object().isOn(); }, 2, "the hatch drops");
@@ -58,8 +63,10 @@ void shutItIn() {
 
 void shootIt() {
     Step step("shot");
+    keepHerOut();
     arm(Item::shotgun);
     walkTo(outOfRange);
+    letHerIn();
     lookAt(spiderBody());
     shot("spider in its nest");
     stirItUp();
@@ -69,19 +76,20 @@ void shootIt() {
     waitUntil([] { return spider().spiderDead; }, 1, "it dies");
     wait(2);
     shot("dead spider");
-    letHerIn();
     waitUntil([] { return her().morvidIsFollow; }, 1, "she comes to avenge it");
     waitUntil([] { return !spider().object().isOn(); }, 7, "it is gone");
 }
 
 void spiderLoft() {
     startWithHerHeld();
+    solve("loft door");
+    letHerIn();
     getBitten();
     lureItAndLeave();
     shutItIn();
 
     relaunch();
-    startGame();
+    startWithHerHeld();
     solve("loft door");
     shootIt();
 }
