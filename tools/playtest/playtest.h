@@ -163,5 +163,6 @@ struct Obstacle {
 };
 /// Solves the obstacle of that name, unless it is solved.
 void solve(std::string_view obstacle);
+bool isSolved(std::string_view obstacle);
 
 }  // namespace playtest
