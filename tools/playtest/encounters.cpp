@@ -46,8 +46,7 @@ std::optional<Vec3> runUpTo(Object trap) {
         const Vec3 her = named("MorvidParent").position() - trap.position();
         const float along = std::clamp(glm::dot(her, way), 0.0f, 2.6f);
         const bool isClearOfHer = glm::length(level(her - way * along)) > 1.2f;
-        if (isLevel && isClearOfHer && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place))
-            return place;
+        if (isLevel && isClearOfHer && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place)) return place;
     }
     return {};
 }

@@ -5,8 +5,8 @@
 #include "playtest/playtest.h"
 #include "scenes/house/plan.h"
 
-/// Steps for routes that meet the house's inhabitants on purpose. Such a route may keep Morvid out while it gathers what
-/// it needs, and lets her in for the meeting: she comes from wherever she stood, by her own means.
+/// Steps for routes that meet the house's inhabitants on purpose. Such a route may keep Morvid out while it gathers
+/// what it needs, and lets her in for the meeting: she comes from wherever she stood, by her own means.
 namespace playtest {
 
 const game::EnemyAIMorvid& her();

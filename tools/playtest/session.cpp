@@ -106,8 +106,8 @@ void Session::holdMorvid(bool held) {
     holdingMorvid_ = held;
 }
 
-// Holding her stops her mind, her legs and her senses wherever she stands. Letting go starts her legs and senses, and her
-// mind if the game has it on: it turns her on each morning, and off for the night.
+// Holding her stops her mind, her legs and her senses wherever she stands. Letting go starts her legs and senses, and
+// her mind if the game has it on: it turns her on each morning, and off for the night.
 void Session::watchMorvid() {
     const Object morvid = findNamed("MorvidParent");
     if (morvid != morvid_) {

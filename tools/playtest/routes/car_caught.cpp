@@ -1,5 +1,5 @@
-#include "playtest/escapes.h"
 #include "playtest/encounters.h"
+#include "playtest/escapes.h"
 
 namespace playtest {
 namespace {

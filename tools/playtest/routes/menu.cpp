@@ -88,7 +88,8 @@ void findOptionsInEffect() {
 void pauseAndResume(const std::function<void()>& meanwhile = [] {}) {
     const Object morvid = named("MorvidParent");
     const auto isWalking = [&] {
-        return her().navComponent->isMoving() && her().target && glm::distance(morvid.position(), her().target.position()) > 2;
+        return her().navComponent->isMoving() && her().target &&
+               glm::distance(morvid.position(), her().target.position()) > 2;
     };
     waitUntil(isWalking, 60, "she walks");
     press("OptionButton");
