@@ -11,8 +11,9 @@ namespace {
 
 std::string_view triggerOf(Item weapon) { return weapon == Item::crossbow ? "ShootArrowButton" : "ShootGunButton"; }
 
-Ref<game::BearTrap> haveHerSearch(float walksOff) {
+Ref<game::BearTrap> haveHerSearch() {
     Step step("have her search");
+    keepHerOut();
     fetch(Item::wrench);
     walkTo(scenes::plan::study.point(-22.5f, 11), 1);  // Far from any stairs.
     makeNoiseByDropping();
@@ -21,8 +22,15 @@ Ref<game::BearTrap> haveHerSearch(float walksOff) {
     letHerIn();
     waitUntil([] { return bool(findTagged("beartrap")); }, 120, "she drops a trap");
     wait(3);
+    // So far that she takes a while to come back to its noise.
     const Object trap = findTagged("beartrap"), morvid = named("MorvidParent");
-    waitUntil([&] { return glm::distance(trap.position(), morvid.position()) > walksOff; }, 90, "she walks off");
+    double lookedAt = 0;
+    const auto isFar = [&] {
+        if (gameTime() - lookedAt < 0.5) return false;
+        lookedAt = gameTime();
+        return wayLength(morvid.position(), trap.position()) > 30;
+    };
+    waitUntil(isFar, 240, "she walks far off");
     keepHerOut();
     press("BedButton1");
     waitForControl(1);
@@ -110,9 +118,9 @@ void track(const std::function<Vec3()>& point, const Condition& until, float sec
 
 void fire() { press(triggerOf(heldItem().value_or(Item::shotgun))); }
 
-Ref<game::BearTrap> haveHerSetATrap(float walksOff) {
+Ref<game::BearTrap> haveHerSetATrap() {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const auto trap = haveHerSearch(walksOff);
+        const auto trap = haveHerSearch();
         fetch(Item::wrench);
         walkTo(trap.position(), 2.8f);
         if (const auto place = runUpTo(trap)) {

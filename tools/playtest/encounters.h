@@ -23,9 +23,9 @@ void makeNoiseByDropping();
 /// Waits through the capture that is under way, to the next morning.
 void sleepItOff();
 
-/// A search that comes to nothing makes her set one. She is kept out once she has walked that far from it, and the
+/// A search that comes to nothing makes her set one. She is kept out once she has walked far off, and the
 /// player is left a few steps from it, wrench in hand.
-Ref<game::BearTrap> haveHerSetATrap(float walksOff = 0);
+Ref<game::BearTrap> haveHerSetATrap();
 void stepIn(const Ref<game::BearTrap>& trap);
 
 /// Brings its three parts to the table.

@@ -178,4 +178,13 @@ bool canWalkTo(Vec3 point, float within) {
     return !floorMap().findWay(feet(), point, within + highestAboveFloor, isUnder(point, within), {}).empty();
 }
 
+float wayLength(Vec3 from, Vec3 to) {
+    floorMap().refresh();
+    const auto way = floorMap().findWay(from, to, 0.5f + highestAboveFloor, isUnder(to, 0.5f), {});
+    if (way.empty()) return std::numeric_limits<float>::infinity();
+    float length = glm::distance(from, way.front().feet);
+    for (std::size_t i = 1; i < way.size(); ++i) length += glm::distance(way[i - 1].feet, way[i].feet);
+    return length;
+}
+
 }  // namespace playtest

@@ -131,17 +131,19 @@ void pauseWhileHidden() {
     waitForControl(1);
 }
 
-/// The trap calls her, and she is on her way when play stops. She takes the player, and the day ends.
+/// The trap calls her, and she is on her way when play stops. Then the player opens the trap, unless she comes first;
+/// a newer noise on her way may also draw her elsewhere.
 void pauseWhileTrapped() {
     Step step("pause while trapped");
     keepHerOut();
-    const auto trap = haveHerSetATrap(15);
+    const auto trap = haveHerSetATrap();
     stepIn(trap);
     letHerIn();
     pauseAndResume();
     expect(!isShown("Joystick") && !isShown("PlayerHukarSigButton"), "the player is still held");
-    waitUntil([] { return her().playerGetCaught; }, 60, "she comes for the player");
-    sleepItOff();
+    lookAt(trap.position());
+    hold("TrapButton", 3, [&] { return !trap || her().playerGetCaught; });
+    her().playerGetCaught ? sleepItOff() : waitForControl(1);
 }
 
 void giveUp() {
