@@ -14,12 +14,15 @@ void carCaught() {
     wait(0.5f);
     shot("pulled-out");
     waitUntil([] { return day() == 2; }, 15, "the next day");
-    keepHerOut();
     waitForControl();
     for (const char* button : {"StartCarButton", "ForwardButton", "ReverseButton", "CarButton"})
         expect(!isShown(button), "the car's buttons are gone");
     expect(!named("EngineOnSound").isOn(), "the engine has stopped");
 
+    keepHerOut();  // on the way back to the car
+    fetch(Item::carKey);
+    walkTo(named("CarExitPlace").position(), 0.5f);
+    letHerIn();
     startCar();
     expect(named("EngineOnSound").isOn(), "the engine runs again");
     driveForward();

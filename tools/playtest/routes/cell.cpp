@@ -8,26 +8,27 @@ namespace plan = scenes::plan;
 
 void getLockedInAndOut() {
     Step step("locked in");
-    startGame();
+    startWithHerHeld();
     walkTo(plan::cellFront.position);
     lookAt(plan::cellCamera.center());
     shot("camera");
+    letHerIn();
     walkTo(plan::cage.position);
     waitUntil([] { return bool(findTagged("prisondoorlocked")); }, 3, "the door locks");
     const auto lamp = findComponent<game::camLampBlink>();
     expect(her().playerInPrison && her().morvidHearObject && !lamp->soundOff, "the alarm calls her");
     lookAt(plan::cageDoor.center());
 
-    letHerIn();
     waitUntil([] { return her().prisondoorClosed; }, 90, "she comes to the bars");
     expect(lamp->soundOff, "the alarm stops");
     wait(3);
     shot("at the bars");
     waitUntil([] { return her().object().position().y < plan::atticY - 2; }, 300, "she goes away again");
-    keepHerOut();
     waitUntil([] { return !findTagged("beartrap"); }, 121, "the trap that she left on her way out is gone");
 
+    keepHerOut();  // while the tools for the bars are fetched
     solve("cage");
+    letHerIn();
     walkTo(plan::boxRoom.middle(), 2);
     expect(day() == 1 && !her().playerInPrison && !her().playerHiding, "the player is out");
     expect(bool(findTagged("plankavind")), "a plank is left for the hole");
@@ -36,7 +37,9 @@ void getLockedInAndOut() {
 void breakTheCameraFirst() {
     Step step("camera broken");
     relaunch();
-    startGame();
+    startWithHerHeld();
+    fetch(Item::hammer);
+    letHerIn();
     useOn(Item::hammer, "camera");
     shot("broken camera");
     walkTo(plan::cage.position);
@@ -46,8 +49,6 @@ void breakTheCameraFirst() {
 }
 
 void cell() {
-    options().enemy = true;
-    keepHerOut();
     getLockedInAndOut();
     breakTheCameraFirst();
 }
