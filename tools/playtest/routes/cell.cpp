@@ -39,6 +39,7 @@ void breakTheCameraFirst() {
     relaunch();
     startWithHerHeld();
     fetch(Item::hammer);
+    walkTo(plan::cellFront.position);
     letHerIn();
     useOn(Item::hammer, "camera");
     shot("broken camera");
