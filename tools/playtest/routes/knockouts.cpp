@@ -1,5 +1,6 @@
 #include "engine/physics/raycast.h"
 #include "engine/physics/rigid_body.h"
+#include "game/interaction/weapons.h"
 #include "playtest/body.h"
 #include "playtest/encounters.h"
 #include "playtest/escapes.h"
@@ -16,10 +17,25 @@ constexpr Vec3 ambush = plan::boilerRoom.point(14.5f, 12.8f), canSpot = plan::bo
 
 Vec3 herFeet() { return her().object().position(); }
 
+/// A dart leaves from the crossbow, below and aside of the eye. The way from there must be clear too, of the open
+/// safe's door for one, by the width of the dart's body and a little more below, for it drops as it flies.
+bool isClearForADart(Vec3 to) {
+    const Ref<game::ShootArrow> crossbow = findComponent<game::ShootArrow>();
+    if (heldItem() != Item::crossbow || !crossbow) return true;
+    const Vec3 from = crossbow->bulletSpawn.position();
+    const Vec3 aside = glm::normalize(glm::cross(to - from, axis::up)) * 0.2f;
+    const Vec3 above = axis::up * 0.1f, below = axis::down * 0.25f;
+    for (const Vec3& offset : {Vec3(0), aside + above, aside + below, -aside + above, -aside + below}) {
+        const auto hit = linecast(from + offset, to + offset);
+        if (hit && !hit->hasTag("morvid") && hit->distance < glm::distance(from, to) - 0.3f) return false;
+    }
+    return true;
+}
+
 /// She walks in from wherever she was, so the shot waits until nothing stands between.
 bool isInTheSights() {
     const auto hit = raycastFrom(eye(), 13);  // The shotgun's reach.
-    return hit && hit->hasTag("morvid");
+    return hit && hit->hasTag("morvid") && isClearForADart(hit->point);
 }
 
 /// Far from where she comes back, so that she does not come back to a player in plain view.
