@@ -37,6 +37,8 @@ public:
     /// With `throughCovers`, whatever can be opened counts as open.
     explicit Sights(Object target, bool throughCovers = false)
         : solids_(solidsOf(target)), throughCovers_(throughCovers) {
+        // Any of the planks that lie stacked will do.
+        if (game::itemTagged(target.tag())) itemTag_ = target.tag();
         for (const Collider* solid : solids_) points_.push_back(solid->bounds().center());
         for (const Collider* solid : solids_) {
             const Bounds box = solid->bounds();
@@ -54,7 +56,8 @@ public:
         // The player will not be standing there by then.
         while (hit && (*hit == player() || (throughCovers_ && hit->get<game::Openable>())))
             hit = raycast(hit->point + direction * 0.01f, direction, reach -= hit->distance + 0.01f, viewMask);
-        return hit && std::find(solids_.begin(), solids_.end(), hit->collider) != solids_.end();
+        return hit && (std::find(solids_.begin(), solids_.end(), hit->collider) != solids_.end() ||
+                       (!itemTag_.empty() && hit->hasTag(itemTag_)));
     }
     bool anyFrom(Vec3 from, float reach) const {
         return std::any_of(points_.begin(), points_.end(),
@@ -65,6 +68,7 @@ private:
     std::vector<Collider*> solids_;
     std::vector<Vec3> points_;
     bool throughCovers_;
+    std::string itemTag_;
 };
 
 Vec3 eyeAt(const Place& place, bool crouched) {

@@ -40,7 +40,8 @@ public:
 };
 
 /// A ball joint whose limb, which points along `limbAxis`, swings within a cone and twists a little: a shoulder, a
-/// neck.
+/// neck. Keep the swing below 90 degrees: past that the joint cannot tell swing from twist, and a hard knock sets the
+/// limb spinning ever faster.
 class RagdollJoint : public Joint {
 public:
     explicit RagdollJoint(Object other = {}, Vec3 anchor = Vec3(0), Vec3 limbAxis = axis::up, float swingDegrees = 45,

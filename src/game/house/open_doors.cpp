@@ -60,14 +60,16 @@ void openDoors::aimAt(Object aimed) {
         if (mechanism.tag == tag) return (this->*mechanism.use)(aimed);
 }
 
-/// The press stays pending: the openable untags itself as it starts to move, and that ends it.
+/// One press moves one openable once. Waiting for it to untag itself is not enough: a leaf whose collider goes while it
+/// swings lets the ray through to what lies inside, an item that would keep the press alive until the leaf is back at
+/// rest and swings it back again.
 bool openDoors::aimAtOpenable(Object aimed) {
     const std::string_view tag = aimed.tag();
     for (const OpenableKind* kind : openedByHand) {
         const bool isOpen = tag == kind->openTag;
         if (!isOpen && tag != kind->closedTag) continue;
         if (offer()) {
-            if (isOpen && kind == &kinds::drawer2) openTheDoor = false;
+            openTheDoor = false;
             Ref<Animator>(aimed)->play(isOpen ? kind->closeClip : kind->openClip);
         }
         return true;

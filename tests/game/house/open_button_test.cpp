@@ -51,6 +51,18 @@ TEST_F(OpenButton, OnePressMovesADrawerOnce) {
     EXPECT_EQ(drawer.tag(), "loda1Closed");
 }
 
+TEST_F(OpenButton, OnePressSwingsAFridgeDoorOnceThoughTheRayMeetsWhatIsInside) {
+    Object meat = Object::create("Meat", {}, at({0, 0, 3.6f})).setTag("meat");
+    meat.add<BoxCollider>(Vec3(0), Vec3(0.5f));
+    Object leaf = face("kylClosed", {"KylOpen", "KylClose"});
+    leaf.add<OpenCloseKyl>();
+    press();
+    play(0.3f);
+    EXPECT_FALSE(leaf.get<Collider>()->isRunning());
+    play(1);
+    EXPECT_EQ(leaf.tag(), "kylOpen");
+}
+
 TEST_F(OpenButton, APressOutlivesAnUnknownTagButNotTheFloor) {
     for (const auto& [between, opens] : {std::pair("hammer", true), std::pair("golv", false)}) {
         face("innerdoorLocked", {"InnerdoorLocked"});

@@ -37,7 +37,8 @@ void addJoints(Object root, const art::MorvidFigure& figure) {
         loosen(root, side.forearm, 2, axis::down * 1.1f, 0.09f);
         loosen(root, side.thigh, 7, axis::down * build.thigh, 0.17f);
         loosen(root, side.shin, 4, axis::down * build.shin, 0.12f);
-        side.arm.add<RagdollJoint>(figure.chest, Vec3(0), axis::down, 110.0f, 40.0f);
+        // A cone wider than a right angle set her arms spinning on a hard landing, and she never came to rest.
+        side.arm.add<RagdollJoint>(figure.chest, Vec3(0), axis::down, 85.0f, 40.0f);
         side.forearm.add<HingeJoint>(Vec3(0), axis::right, side.arm).setLimits(-120, 0);
         side.thigh.add<RagdollJoint>(figure.hips, Vec3(0), axis::down, 45.0f, 15.0f);
         side.shin.add<HingeJoint>(Vec3(0), axis::right, side.thigh).setLimits(0, 100);
