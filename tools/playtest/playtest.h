@@ -123,7 +123,9 @@ void walkTo(Vec3 point, float within = 0.3f);
 void walkStraightTo(Vec3 point, const Condition& until = {});
 /// Whether there is a way there as the house is now.
 bool canWalkTo(Vec3 point, float within = 0.5f);
-/// The length of the shortest walk between two points, infinite if there is none.
+/// The points along the shortest walk between two points, none if there is no way.
+std::vector<Vec3> wayBetween(Vec3 from, Vec3 to);
+/// The length of that walk, infinite if there is none.
 float wayLength(Vec3 from, Vec3 to);
 /// From now on, ways lead through this place only when there is no other. Set bear traps are always avoided.
 void avoid(const Bounds& place);

@@ -178,12 +178,19 @@ bool canWalkTo(Vec3 point, float within) {
     return !floorMap().findWay(feet(), point, within + highestAboveFloor, isUnder(point, within), {}).empty();
 }
 
-float wayLength(Vec3 from, Vec3 to) {
+std::vector<Vec3> wayBetween(Vec3 from, Vec3 to) {
     floorMap().refresh();
-    const auto way = floorMap().findWay(from, to, 0.5f + highestAboveFloor, isUnder(to, 0.5f), {});
+    std::vector<Vec3> points;
+    for (const auto& place : floorMap().findWay(from, to, 0.5f + highestAboveFloor, isUnder(to, 0.5f), {}))
+        points.push_back(place.feet);
+    return points;
+}
+
+float wayLength(Vec3 from, Vec3 to) {
+    const std::vector<Vec3> way = wayBetween(from, to);
     if (way.empty()) return std::numeric_limits<float>::infinity();
-    float length = glm::distance(from, way.front().feet);
-    for (std::size_t i = 1; i < way.size(); ++i) length += glm::distance(way[i - 1].feet, way[i].feet);
+    float length = glm::distance(from, way.front());
+    for (std::size_t i = 1; i < way.size(); ++i) length += glm::distance(way[i - 1], way[i]);
     return length;
 }
 

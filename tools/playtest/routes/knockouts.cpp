@@ -82,13 +82,22 @@ void watchHerFallAndReturn(std::string_view name, bool byShot) {
     waitUntil([&] { return glm::distance(herFeet(), returnedAt) > 1; }, 30, "she walks again");
 }
 
+/// Where her way to the player comes into the boiler room, as a player who hears her steps would know.
+void faceHerWayIn() {
+    for (const Vec3& point : wayBetween(herFeet(), feet()))
+        if (plan::boilerRoom.inside().contains(point + axis::up)) return lookAt(point + axis::up * 2.4f);
+}
+
 void lieInWait(Item weapon) {
     comeOutOfHiding();
     arm(weapon);
     walkTo(ambush);
     makeNoiseByDropping();
     arm(weapon);
+    // Its leaf, if the walk has swung it open, stands between the ambush and the room.
+    if (const Object door = named("SaunaDoor"); door.hasTag("innerdoorOpen")) open(door);
     walkTo(ambush);
+    faceHerWayIn();
     letHerIn();
 }
 
