@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "game/enemies/morvid.h"
 #include "game/enemies/senses.h"
 #include "game/flow/day_cycle.h"
@@ -122,9 +123,10 @@ void Session::watchMorvid() {
     if (isAway_) return sendMorvidAway(morvid);
 
     const Ref<game::EnemyAIMorvid> mind = morvid;
-    // Her body is switched off while she is knocked out, so her senses are looked up by name.
-    const std::array<Component*, 3> body{morvid.get<NavAgent>(), morvid.descendant("MorvidEyes").get<game::EnemyEye>(),
-                                         morvid.descendant("MorvidTouch").get<game::morvidSeePlayerTrigger>()};
+    // Her body is switched off while she is knocked out, so her senses are looked up by name. Her two volumes of touch
+    // are switched off rather than what listens to them, for their news reaches a switched-off mind too.
+    const std::array<Component*, 4> body{morvid.get<NavAgent>(), morvid.descendant("MorvidEyes").get<game::EnemyEye>(),
+                                         morvid.get<Collider>(), morvid.descendant("MorvidTouch").get<Collider>()};
     if (holdingMorvid_) {
         if (!std::exchange(isHeld_, true) || day_ != heldOnDay_) gameHasHerOn_ = mind->isEnabled();
         heldOnDay_ = day_;
