@@ -13,7 +13,7 @@ namespace plan = scenes::plan;
 
 /// Near a corner of the boiler room, far from its three doorways and with a clear view of them past the safe, for she
 /// may come through any. The gas can lies well out of the coffin's way.
-constexpr Vec3 ambush = plan::boilerRoom.point(14.5f, 12.8f), canSpot = plan::boilerRoom.point(11.5f, 20);
+constexpr Vec3 ambush = plan::boilerRoom.point(14.5f, 12.8f), canSpot = plan::boilerRoom.point(13.5f, 22.5f);
 
 Vec3 herFeet() { return her().object().position(); }
 
@@ -38,10 +38,16 @@ bool isInTheSights() {
     return hit && hit->hasTag("morvid") && isClearForADart(hit->point);
 }
 
+/// All the way in before she may look: she sees a player who is still getting in, and takes the player out.
+void hideIn(std::string_view button) {
+    press(button);
+    waitUntil([] { return !player().isActive(); }, 2, "the player is hidden");
+}
+
 /// Far from where she comes back, so that she does not come back to a player in plain view.
 void hideWhileSheIsDown() {
     walkTo(plan::bed1.inFront(1.2f));
-    press("BedButton1");
+    hideIn("BedButton1");
 }
 
 /// She is held before the player comes out, wherever her walk has taken her.
@@ -142,7 +148,7 @@ void blowHerUp() {
     const Object can = tagged("gascan");
     fetch(Item::shotgun);
     walkTo(plan::houseCoffin.inFront(1.2f));
-    press("CoffinButton");
+    hideIn("CoffinButton");
     letHerIn();
     const auto isBesideIt = [&] { return glm::distance(herFeet(), can.position()) < 2.5f; };
     waitUntil([&] { return isBesideIt() && her().MorvidSearching; }, 60, "she searches beside the can");
@@ -162,7 +168,7 @@ void bakeHer() {
     walkTo(plan::sauna.point(10.6f, 6.8f), 0.6f);
     makeNoiseByDropping();
     walkTo(plan::houseCoffin.inFront(1.2f));
-    press("CoffinButton");
+    hideIn("CoffinButton");
     letHerIn();
     waitUntil([] { return her().morvidInBastu && her().MorvidSearching; }, 60, "she searches the sauna");
     wait(1);
