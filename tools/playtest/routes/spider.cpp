@@ -32,10 +32,26 @@ void getBitten() {
     expect(spider().spiderInNest && !spider().SpiderBitePlayer, "it is back in its nest");
 }
 
+/// The morning after the bite she may still be after the noise that the loft made. The player waits under a bed until
+/// she has searched up there and gone down again.
+void waitOutHerSearch() {
+    Step step("wait out her search");
+    walkTo(plan::bed1.inFront(1.2f));
+    press("BedButton1");
+    waitUntil([] { return !player().isActive(); }, 2, "the player is hidden");
+    const auto isCalm = [] { return !her().morvidHearObject && !her().MorvidSearching && !her().morvidIsFollow; };
+    const auto isDown = [] { return her().object().position().y < plan::atticY - 2; };
+    waitUntil([&] { return isCalm() && isDown(); }, 240, "she has searched and gone down");
+    press("BedButton1");
+    waitForControl(1);
+}
+
 void lureItAndLeave() {
     Step step("lured");
+    waitOutHerSearch();
     keepHerOut();
     fetch(Item::meat);
+    approach(tagged("platevind"));
     letHerIn();
     useOn(Item::meat, "platevind");
     waitUntil([] { return spider().spiderStartEat; }, 5, "it eats");
