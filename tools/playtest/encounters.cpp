@@ -70,6 +70,8 @@ void assembleShotgun() {
 
 const game::EnemyAIMorvid& her() { return *named("MorvidParent").get<game::EnemyAIMorvid>(); }
 
+bool isCalm() { return !her().morvidHearObject && !her().MorvidSearching && !her().morvidIsFollow; }
+
 void letHerIn() {
     Step step("let her in from " + describe(named("MorvidParent").position()));
     session().holdMorvid(false);

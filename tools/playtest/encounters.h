@@ -10,6 +10,8 @@
 namespace playtest {
 
 const game::EnemyAIMorvid& her();
+/// She follows no noise and no player, and searches nowhere.
+bool isCalm();
 /// She goes on from where she stands, and from then on the player has to deal with her.
 void letHerIn();
 /// Holds her still wherever she stands, without moving her; this lasts into a new game too. Nothing that she does is

@@ -144,9 +144,9 @@ void hideInPlainSight(const Place& place) {
     wait(0.8f);
     shot("taken");
     waitUntil([&] { return day() == today + 1; }, 15, "the next day");
-    keepHerOut();
     waitForControl();
     expect(glm::distance(feet(), plan::playerStart.position) < 0.3f, "awake beside the bed");
+    keepHerOut();
 }
 
 void hiding() {

@@ -137,8 +137,8 @@ void pauseWhileTrapped() {
     Step step("pause while trapped");
     keepHerOut();
     const auto trap = haveHerSetATrap();
-    stepIn(trap);
     letHerIn();
+    stepIn(trap);
     pauseAndResume();
     expect(!isShown("Joystick") && !isShown("PlayerHukarSigButton"), "the player is still held");
     lookAt(trap.position());

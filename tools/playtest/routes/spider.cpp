@@ -39,7 +39,6 @@ void waitOutHerSearch() {
     walkTo(plan::bed1.inFront(1.2f));
     press("BedButton1");
     waitUntil([] { return !player().isActive(); }, 2, "the player is hidden");
-    const auto isCalm = [] { return !her().morvidHearObject && !her().MorvidSearching && !her().morvidIsFollow; };
     const auto isDown = [] { return her().object().position().y < plan::atticY - 2; };
     waitUntil([&] { return isCalm() && isDown(); }, 240, "she has searched and gone down");
     press("BedButton1");

@@ -17,8 +17,6 @@ void useControlsOnTheSpot() {
     expect(isShown("Joystick") && named("AllBedButtons").isOn() && !isShown("TrapButton"), "the controls are back");
 }
 
-bool isCalm() { return !her().morvidHearObject && !her().MorvidSearching && !her().morvidIsFollow; }
-
 /// The trap's noise has called her. Whether she finds the player there is her affair.
 void letHerCome() {
     waitUntil([] { return her().playerGetCaught || isCalm(); }, 90, "she takes the player, or goes on");
