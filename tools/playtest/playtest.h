@@ -31,6 +31,8 @@ struct Options {
     /// False sends Morvid far out of the house before she first walks, and keeps her there for the whole game. A route
     /// may change it only before a game starts; it holds her for a while with keepHerOut().
     bool enemy = true;
+    /// `--enemy off`: she is sent away in every game of the run, whatever a route asks for.
+    bool noEnemy = false;
     std::uint64_t seed = 1;
     float fps = 50;
     Vec2 size{1280, 720};

@@ -102,8 +102,11 @@ void Session::watchScenes() {
     if (findNamed("EscapeCam") || findNamed("EscapeCamNoMorvid")) ending_ = "escaped by car";
 }
 
+bool Session::isMorvidAway() const { return !options().enemy || options().noEnemy; }
+
 void Session::holdMorvid(bool held) {
-    if (!options().enemy) throw Failure("she is away for the whole game, and no route holds her or lets her go");
+    if (options().noEnemy) throw Failure("this route meets Morvid, and --enemy off keeps her away");
+    if (isMorvidAway()) throw Failure("she is away for the whole game, and no route holds her or lets her go");
     holdingMorvid_ = held;
 }
 
@@ -113,11 +116,11 @@ void Session::watchMorvid() {
     const Object morvid = findNamed("MorvidParent");
     if (morvid != morvid_) {
         morvid_ = morvid;
-        isAway_ = !options().enemy;
+        isAway_ = isMorvidAway();
         isHeld_ = false;
     }
     if (!morvid) return;
-    if (isAway_ != !options().enemy)
+    if (isAway_ != isMorvidAway())
         throw Failure(isAway_ ? "she is away for the whole game, and no route brings her back"
                               : "she can be sent away only before the game; a route holds her with keepHerOut()");
     if (isAway_) return sendMorvidAway(morvid);

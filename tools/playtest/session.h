@@ -26,6 +26,8 @@ public:
     void shot(std::string_view name);
     /// From now on, until it is called with false, she stands still wherever she is: in a new game too.
     void holdMorvid(bool held);
+    /// Sent far away for the whole game: by `--enemy off`, or by a route that does not meet her.
+    bool isMorvidAway() const;
     bool isHoldingMorvid() const { return holdingMorvid_; }
     /// False, and no picture, while the screen has faded to black.
     bool shotUnlessDark(std::string_view name);
