@@ -26,6 +26,8 @@ void teddy() {
     shot("ombrelise");
 
     keepHerOut();  // for the gathering of the keys
+    unlockTheExitDoor();
+    letHerIn();
     leaveByTheDoor();
     wait(1);
     expect(findComponent<game::startEndScene>()->cam2.isActive(), "the teddy's ending plays");
