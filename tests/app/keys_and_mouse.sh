@@ -43,10 +43,11 @@ achieve 'stored DiffData=4' 'click 176 201; sleep 0.5; click 210 124; sleep 0.5;
 xdotool windowsize --sync "$window" 800 600 windowunmap --sync "$window" windowmap --sync "$window" windowfocus "$window"
 achieve 'stored "randomNR=[1-5]"' 'xdotool key Return'
 
-# Pause, push the slider to its end, resume.
+# Pause, push the slider to its end, resume; then to its start, and resume with the key that paused.
 achieve 'stored slideData=600' 'xdotool key Escape; sleep 1; click 522 315; sleep 0.5; xdotool key Return'
+achieve 'stored "slideData=[1-9][0-9]"' 'xdotool key Escape; sleep 1; click 270 315; sleep 0.5; xdotool key Escape'
 
-# Give up, then Quit.
-achieve gone 'xdotool key Escape; sleep 0.5; click 400 522; sleep 1.5; click 220 483'
+# Told to end, as when its window is closed, the game ends cleanly.
+achieve gone 'kill -TERM $game'
 wait $game || { echo "the game ended with status $?"; exit 1; }
 [[ $(< "$scratch/log") == "warning: no sound device"*"silent" ]] || { cat "$scratch/log"; exit 1; }

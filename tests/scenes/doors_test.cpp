@@ -140,6 +140,7 @@ TEST_F(Doors, MorvidKnocksTheAtticPlanksDownOnlyOnHerWayThrough) {
 }
 
 /// A leaf that swings onto someone standing in its way pushes them aside: wherever it comes to rest, they can walk off.
+/// That goes for one that shuts itself, too.
 TEST_F(Doors, AnOpenedLeafNeverWedgesThePlayer) {
     morvid.switchOff();
     std::vector<plan::Doorway> doorways = openableDoorways();
@@ -152,35 +153,41 @@ TEST_F(Doors, AnOpenedLeafNeverWedgesThePlayer) {
     for (const plan::Doorway& doorway : doorways) {
         Object leaf;
         for (Object root : world.roots())
-            if (root.get<Animator>() && glm::distance(root.position(), doorway.center()) < 1.5f) leaf = root;
+            if ((root.get<game::Openable>() || root.get<game::OldDoor>()) &&
+                glm::distance(root.position(), doorway.center()) < 1.5f)
+                leaf = root;
         ASSERT_TRUE(leaf);
-        const auto* old = leaf.get<game::OldDoor>();
-        Ref<Animator>(leaf)->play(old ? old->names().openClip : leafIn(doorway).kind().openClip);
-        player.switchOff();
-        play(2.5f);
-        player.switchOn();
-
         const auto isLeaf = [&](Collider* collider) {
             Object part = collider->object();
             while (part.parent()) part = part.parent();
             return part == leaf;
         };
-        for (float across = -3; across <= 3; across += 0.25f) {
-            for (float depth = -3; depth <= 3; depth += 0.25f) {
-                const Vec3 start = doorway.point(across, lift, depth);
-                overlapCapsule(start, mover.radius(), mover.height(), overlapped);
-                if (overlapped.empty() || !std::all_of(overlapped.begin(), overlapped.end(), isLeaf)) continue;
-                float farthest = 0;
-                for (int way = 0; way < 8 && farthest < 0.5f; ++way) {
-                    player.setPosition(start);
-                    const Vec3 step = euler(0, 45.0f * float(way), 0) * axis::forward * 0.1f;
-                    for (int i = 0; i < 20; ++i) mover.move(step + axis::down * 0.05f);
-                    farthest = std::max(farthest, glm::distance(player.position(), start));
+        const auto restAndProbe = [&](float seconds, std::string_view how) {
+            player.switchOff();
+            play(seconds);
+            player.switchOn();
+            for (float across = -3; across <= 3; across += 0.25f) {
+                for (float depth = -3; depth <= 3; depth += 0.25f) {
+                    const Vec3 start = doorway.point(across, lift, depth);
+                    overlapCapsule(start, mover.radius(), mover.height(), overlapped);
+                    if (overlapped.empty() || !std::all_of(overlapped.begin(), overlapped.end(), isLeaf)) continue;
+                    float farthest = 0;
+                    for (int way = 0; way < 8 && farthest < 0.5f; ++way) {
+                        player.setPosition(start);
+                        const Vec3 step = euler(0, 45.0f * float(way), 0) * axis::forward * 0.1f;
+                        for (int i = 0; i < 20; ++i) mover.move(step + axis::down * 0.05f);
+                        farthest = std::max(farthest, glm::distance(player.position(), start));
+                    }
+                    EXPECT_GE(farthest, 0.5f) << fmt::format("{} {} leaves the player stuck at ({:.2f}, {:.2f})",
+                                                             leaf.name(), how, start.x, start.z);
                 }
-                EXPECT_GE(farthest, 0.5f)
-                    << fmt::format("{} leaves the player stuck at ({:.2f}, {:.2f})", leaf.name(), start.x, start.z);
             }
-        }
-        player.switchOff();
+            player.switchOff();
+        };
+
+        const auto* old = leaf.get<game::OldDoor>();
+        Ref<Animator>(leaf)->play(old ? old->names().openClip : leafIn(doorway).kind().openClip);
+        restAndProbe(2.5f, "opened");
+        if (!old && leafIn(doorway).kind().has(game::OpenableKind::closesItself)) restAndProbe(4, "shut by itself");
     }
 }

@@ -52,7 +52,9 @@ TEST_F(LevelTest, EveryWayJoinsTwoRoomsAndIsClearOfFurniture) {
 }
 
 TEST_F(LevelTest, WalkersFindTheGroundThatTheyListenFor) {
-    for (Vec3 waypoint : plan::waypoints) {
+    std::vector<Vec3> waypoints(plan::waypoints.begin(), plan::waypoints.end());
+    waypoints.insert(waypoints.end(), plan::farmhandRound.begin(), plan::farmhandRound.end());
+    for (Vec3 waypoint : waypoints) {
         const auto ground = raycast(waypoint + axis::up * 3.0f, axis::down, 3.1f);
         ASSERT_TRUE(ground) << spelled(waypoint);
         EXPECT_EQ(ground->name(), "Golv") << spelled(waypoint);

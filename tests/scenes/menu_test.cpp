@@ -1,5 +1,6 @@
 #include "engine/services/services.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/dropdown.h"
 #include "game/common/stored_settings.h"
 #include "navigation_baker/navigation_baker.h"
 #include "scenes/scenes.h"
@@ -48,6 +49,11 @@ protected:
         if (!findNamed("AdClose")) return false;
         press("AdClose");
         return true;
+    }
+
+    void waitForAdvert() {
+        for (int frame = 0; frame < 2000 && !findNamed("AdClose"); ++frame) frames(1);
+        ASSERT_TRUE(findNamed("AdClose"));
     }
 
     void expectTidyScreen(std::string_view screen) {
@@ -114,6 +120,79 @@ TEST_F(MenuSceneTest, AdvertsComeAtTheirMoments) {
     play(1);
     EXPECT_EQ(sceneName(), "Menu");
     EXPECT_FALSE(findNamed("AdBanner"));
+}
+
+TEST_F(MenuSceneTest, AnAdvertOverTheDifficultyListKeepsItsTapsFromTheList) {
+    settings().set(game::key::consentGiven, 1);
+    world.load("Menu");
+    ASSERT_TRUE(advertWithin(1));
+    press("Play");
+    const Ref<Dropdown> list = findComponent<Dropdown>();
+    tapOn(list);
+    waitForAdvert();
+    const Rect body = Ref<ScreenElement>(findNamed("AdBody"))->screenRect();
+    int underTheBody = 0;
+    for (int entry = 0; entry < int(list->entries.size()); ++entry) {
+        if (!body.contains(list->entryRect(entry).center())) continue;
+        tapAt(list->entryRect(entry).center());
+        ++underTheBody;
+    }
+    EXPECT_GT(underTheBody, 1);
+    press("AdClose");
+    EXPECT_FALSE(findNamed("AdClose"));
+    EXPECT_TRUE(list->isOpen());
+    EXPECT_EQ(list->selected(), 2);
+    EXPECT_FALSE(settings().has("DiffData"));
+}
+
+TEST_F(MenuSceneTest, AButtonHeldWhenAnAdvertComesIsLetGo) {
+    int opened = 0;
+    setLinkOpener([&](const std::string&) { ++opened; });
+    settings().set(game::key::consentGiven, 1);
+    world.load("Menu");
+    ASSERT_TRUE(advertWithin(1));
+    input().fingerDown(0, centerOf(findNamed("More games")));
+    waitForAdvert();
+    input().fingerUp(0);
+    press("AdClose");
+    play(1);
+    EXPECT_EQ(opened, 0);
+}
+
+/// Whatever is tapped while an advert shows, nothing beneath it changes.
+TEST_F(MenuSceneTest, AnAdvertTakesEveryTouchWhileItShows) {
+    settings().set(game::key::consentGiven, 1);
+    world.load("Menu");
+    ASSERT_TRUE(advertWithin(1));
+    const auto shownNames = [] {
+        std::vector<std::string> names;
+        for (const ScreenElement* element : shownElements()) {
+            Object root = element->object();
+            while (root.parent()) root = root.parent();
+            if (!root.name().starts_with("Ad")) names.emplace_back(element->object().name());
+        }
+        return names;
+    };
+    for (std::string_view screen : {"title", "Play", "Continue"}) {
+        SCOPED_TRACE(screen);
+        if (screen != "title") press(screen);
+        // In the house, once the player has the controls.
+        for (int i = 0; screen == "Continue" && i < 60 && !findNamed("OptionButton").isActive(); ++i) advertWithin(1);
+        waitForAdvert();
+        const std::vector<std::string> shown = shownNames();
+        const Rect close = Ref<ScreenElement>(findNamed("AdClose"))->screenRect();
+        std::vector<Vec2> buttons;
+        for (const ScreenElement* element : shownElements())
+            if (element->catchesFingers && !close.contains(element->screenRect().center()))
+                buttons.push_back(element->screenRect().center());
+        EXPECT_GE(buttons.size(), 4u);
+        for (Vec2 button : buttons) tapAt(button);
+        EXPECT_TRUE(findNamed("AdClose"));
+        EXPECT_EQ(shownNames(), shown);
+        EXPECT_FALSE(world.quitRequested());
+        press("AdClose");
+    }
+    EXPECT_EQ(sceneName(), "Scene");
 }
 
 TEST_F(MenuSceneTest, TheExampleConfigurationShowsAnAdvertEveryThirtySeconds) {

@@ -43,9 +43,14 @@ FloorMap& floorMap() {
 }
 
 bool isDoorToOpen(Object object) {
+    using namespace game::kinds;
     const auto* door = object.get<game::Openable>();
-    if (!door || (&door->kind() != &game::kinds::innerDoor && &door->kind() != &game::kinds::smallDoor)) return false;
-    return door->DoorMoving || object.hasTag(door->kind().closedTag);
+    if (!door || (&door->kind() != &innerDoor && &door->kind() != &atticDoor && &door->kind() != &smallDoor))
+        return false;
+    // Those that the Open button opens. One that locks itself as it shuts is no way through once it has begun to.
+    const auto opensOnPress = [](std::string_view tag) { return tag == "innerdoorClosed" || tag == "smalldoorClosed"; };
+    if (door->DoorMoving) return door->DoorOpen || opensOnPress(door->kind().closedTag);
+    return opensOnPress(object.tag());
 }
 
 void FloorMap::refresh() {

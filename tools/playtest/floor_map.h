@@ -67,7 +67,7 @@ private:
 
 FloorMap& floorMap();
 
-/// A room door that is shut but not locked, or on its way.
+/// A room door that is shut but not locked, or on its way to being open or shut but not locked.
 bool isDoorToOpen(Object object);
 
 }  // namespace playtest

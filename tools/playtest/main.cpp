@@ -44,6 +44,7 @@ void declareOptions(CLI::App& app, std::string& route) {
     app.add_option("--shots", chosen.shots, "The folder for pictures");
     app.add_flag("--profile", chosen.profile, "Draws every frame and measures it");
     app.add_flag("-v,--verbose", chosen.verbose, "Prints each step as it begins");
+    app.add_flag("--sound", chosen.sound, "Plays the sound, in real time, on the device that OpenAL chooses");
 }
 
 bool play(const std::string& route) {

@@ -40,6 +40,7 @@ struct Options {
     std::string shots;  ///< The folder for pictures; empty for none.
     bool profile = false;
     bool verbose = false;
+    bool sound = false;  ///< Plays on the sound device, and so in real time.
 };
 Options& options();
 

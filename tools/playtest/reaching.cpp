@@ -37,8 +37,6 @@ public:
     /// With `throughCovers`, whatever can be opened counts as open.
     explicit Sights(Object target, bool throughCovers = false)
         : solids_(solidsOf(target)), throughCovers_(throughCovers) {
-        // Any of the planks that lie stacked will do.
-        if (game::itemTagged(target.tag())) itemTag_ = target.tag();
         for (const Collider* solid : solids_) points_.push_back(solid->bounds().center());
         for (const Collider* solid : solids_) {
             const Bounds box = solid->bounds();
@@ -56,8 +54,7 @@ public:
         // The player will not be standing there by then.
         while (hit && (*hit == player() || (throughCovers_ && hit->get<game::Openable>())))
             hit = raycast(hit->point + direction * 0.01f, direction, reach -= hit->distance + 0.01f, viewMask);
-        return hit && (std::find(solids_.begin(), solids_.end(), hit->collider) != solids_.end() ||
-                       (!itemTag_.empty() && hit->hasTag(itemTag_)));
+        return hit && std::find(solids_.begin(), solids_.end(), hit->collider) != solids_.end();
     }
     bool anyFrom(Vec3 from, float reach) const {
         return std::any_of(points_.begin(), points_.end(),
@@ -68,7 +65,6 @@ private:
     std::vector<Collider*> solids_;
     std::vector<Vec3> points_;
     bool throughCovers_;
-    std::string itemTag_;
 };
 
 Vec3 eyeAt(const Place& place, bool crouched) {
@@ -150,6 +146,16 @@ bool uncover(Object target) {
     return false;
 }
 
+/// Another of the same item that lies on it, as the planks do once they are knocked down: a player takes the top one.
+bool goAndAimAtOneOnTop(Object target) {
+    if (!game::itemTagged(target.tag())) return false;
+    std::vector<Object> likeIt;
+    findAllTagged(target.tag(), likeIt);
+    return std::any_of(likeIt.begin(), likeIt.end(), [&](Object other) {
+        return other != target && glm::distance(middleOf(other), middleOf(target)) < 1 && goAndAim(other);
+    });
+}
+
 }  // namespace
 
 Vec3 middleOf(Object target) {
@@ -195,7 +201,8 @@ void pressOpen(Object target) {
 void approach(Object target) {
     Step step("approach " + describe(target));
     clearWayTo(middleOf(target));
-    if (!goAndAim(target) && !uncover(target)) throw Failure("it cannot be seen from any place within reach");
+    if (!goAndAim(target) && !uncover(target) && !goAndAimAtOneOnTop(target))
+        throw Failure("it cannot be seen from any place within reach");
 }
 
 void use(Object target) {

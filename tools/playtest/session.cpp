@@ -1,5 +1,7 @@
 #include "playtest/session.h"
 
+#include <thread>
+
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -52,6 +54,10 @@ Session::Session()
     tools::installNavigationBaker();
     if (!options().shots.empty() || options().profile) pictures_ = std::make_unique<Pictures>();
     if (options().profile) profiler_ = std::make_unique<Profiler>(*pictures_);
+    if (options().sound) {
+        sound_ = SoundOutput::openDevice();
+        soundStart_ = std::chrono::steady_clock::now();
+    }
 }
 
 Session::~Session() = default;
@@ -78,6 +84,8 @@ void Session::frame() {
     const auto simulate = [this] { world_->frame(1 / options().fps); };
     profiler_ ? profiler_->measure(simulate) : simulate();
     gameSeconds_ += 1.0 / options().fps;
+    // The device plays as the clock goes, so the game must keep to it too.
+    if (sound_) std::this_thread::sleep_until(soundStart_ + std::chrono::duration<double>(gameSeconds_));
     watchScenes();
     watchMorvid();
     if (onlooker) onlooker();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/audio/sound_output.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
@@ -61,6 +63,8 @@ private:
     std::string storedSettings_;
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<Profiler> profiler_;
+    std::unique_ptr<SoundOutput> sound_;
+    std::chrono::steady_clock::time_point soundStart_;
     std::unique_ptr<World> world_;
 
     double gameSeconds_ = 0;

@@ -140,13 +140,17 @@ Sound dayBell();
 Sound gameOverSting();
 Sound buttonClick();
 
-// Ambience and music. All are loops but the last.
+// Ambience and music. All are loops but the last two.
 Sound houseAmbience();
 Sound cellarAmbience();
 Sound yardAmbience();
+Sound nightSound();  ///< The fields and woods all round, far off.
+Sounds crickets();   ///< One cricket in each take.
 Sound menuTheme();
 Sound houseTheme();
 Sound musicBox();
 Sound endingTheme();
+/// Not a loop: a gust goes through the woods, and dies away again within 20 seconds.
+Sound forestWind();
 
 }  // namespace art::sounds

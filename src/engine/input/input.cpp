@@ -25,7 +25,7 @@ void Input::fingerDown(Source source, Vec2 position) {
     fingers_.push_back({.source = source,
                         .touch = {.fingerId = freeFingerId(), .position = position},
                         .latest = position,
-                        .covered = isCovered()});
+                        .cover = isCovered() ? covers_.back() : 0});
 }
 
 void Input::fingerMove(Source source, Vec2 position) {
@@ -52,9 +52,15 @@ void Input::setScreen(Vec2 size, Rect safe) {
     setViewSize(size);
 }
 
-void Input::cover() {
-    ++covers_;
+Input::CoverId Input::cover() {
     for (Finger& finger : fingers_) finger.lifted = finger.cancelled = true;
+    covers_.push_back(++lastCover_);
+    return lastCover_;
+}
+
+std::span<const Touch> Input::coveredTouches(CoverId id) const {
+    const auto [from, to] = std::equal_range(coveredBy_.begin(), coveredBy_.end(), id);
+    return std::span(coveredTouches_).subspan(std::size_t(from - coveredBy_.begin()), std::size_t(to - from));
 }
 
 void Input::beginFrame() {
@@ -64,9 +70,16 @@ void Input::beginFrame() {
                   [](const Finger& finger) { return finger.shown ? finger.touch.isOver() : finger.cancelled; });
     touches_.clear();
     coveredTouches_.clear();
+    coveredBy_.clear();
     for (Finger& finger : fingers_) {
         advance(finger);
-        (finger.covered ? coveredTouches_ : touches_).push_back(finger.touch);
+        if (finger.cover == 0) {
+            touches_.push_back(finger.touch);
+            continue;
+        }
+        const auto place = std::upper_bound(coveredBy_.begin(), coveredBy_.end(), finger.cover);
+        coveredTouches_.insert(coveredTouches_.begin() + (place - coveredBy_.begin()), finger.touch);
+        coveredBy_.insert(place, finger.cover);
     }
 }
 

@@ -34,11 +34,14 @@ public:
     void setScreen(Vec2 size, Rect safe);
 
     /// While something covers the screen (an open list, an advert) `touches()` does not show new fingers, and cancels
-    /// those that were down. The cover reads them from `coveredTouches()`. Calls nest.
-    void cover();
-    void uncover() { --covers_; }
-    bool isCovered() const { return covers_ > 0; }
-    std::span<const Touch> coveredTouches() const { return coveredTouches_; }
+    /// those that were down. A cover reads the fingers that come down while it is the topmost one from
+    /// `coveredTouches`, so one that opens over another takes them all. Covers nest, and may be lifted in any order.
+    using CoverId = int;
+    CoverId cover();
+    void uncover(CoverId id) { std::erase(covers_, id); }
+    bool isCovered() const { return !covers_.empty(); }
+    bool isTopmost(CoverId id) const { return isCovered() && covers_.back() == id; }
+    std::span<const Touch> coveredTouches(CoverId id) const;
 
     /// Whether the keyboard and mouse, rather than a touch screen, were used last.
     bool keyboardInUse = false;
@@ -60,7 +63,8 @@ private:
         Source source = 0;
         Touch touch;     ///< As last shown.
         Vec2 latest{0};  ///< As last fed.
-        bool shown = false, lifted = false, cancelled = false, covered = false;
+        bool shown = false, lifted = false, cancelled = false;
+        CoverId cover = 0;  ///< The topmost cover when it came down, or 0.
     };
 
     Finger* heldFinger(Source source);
@@ -69,12 +73,15 @@ private:
     int countTap(Vec2 position);
 
     std::vector<Finger> fingers_ = reserved<Finger>(32);
-    std::vector<Touch> touches_ = reserved<Touch>(32), coveredTouches_ = reserved<Touch>(32);
+    std::vector<Touch> touches_ = reserved<Touch>(32);
+    std::vector<Touch> coveredTouches_ = reserved<Touch>(32);  ///< In the order of their covers,
+    std::vector<CoverId> coveredBy_ = reserved<CoverId>(32);   ///< which are these.
     Vec2 pendingMouseMovement_{0}, mouseMovement_{0};
     Vec3 tilt_{0};
     Vec2 size_{1280, 720};
     Rect safe_{0, 0, 1280, 720};
-    int covers_ = 0;
+    std::vector<CoverId> covers_ = reserved<CoverId>(8);  ///< The topmost last.
+    CoverId lastCover_ = 0;
     Vec2 lastTapPosition_{0};
     double lastTapTime_ = -1;
     int tapsInARow_ = 0;

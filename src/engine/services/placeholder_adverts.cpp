@@ -44,7 +44,7 @@ public:
 
     void onFrame() override {
         if (events.watched) playVideo();
-        for (const Touch& touch : input().coveredTouches()) {
+        for (const Touch& touch : input().coveredTouches(cover_)) {
             if (endsOn(touch, close)) return finish();
             if (endsOn(touch, body) && events.tapped) events.tapped();
         }
@@ -58,8 +58,8 @@ public:
     }
 
 private:
-    void onEnable() override { input().cover(); }
-    void onDisable() override { input().uncover(); }
+    void onEnable() override { cover_ = input().cover(); }
+    void onDisable() override { input().uncover(cover_); }
 
     void playVideo() {
         progress->setFillAmount(progress->fillAmount() + unscaledFrameTime() / FullScreenPlaceholder::videoSeconds);
@@ -73,6 +73,7 @@ private:
     }
 
     float gameTimeScale_ = 0;
+    Input::CoverId cover_ = 0;
 };
 
 }  // namespace

@@ -35,7 +35,11 @@ Rect Dropdown::entryRect(int index) const {
 
 void Dropdown::setOpen(bool open) {
     if (std::exchange(open_, open) == open) return;
-    open ? input().cover() : input().uncover();
+    if (open) {
+        cover_ = input().cover();
+    } else {
+        input().uncover(cover_);
+    }
 }
 
 void Dropdown::readTouches() {
@@ -49,8 +53,9 @@ void Dropdown::readTouches() {
             if (entryRect(i).contains(point)) return i;
         return -1;
     };
-    pressed_ = input().pointer ? entryAt(*input().pointer) : -1;
-    for (const Touch& touch : input().coveredTouches()) {
+    // Under an advert the pointer is on the advert.
+    pressed_ = input().pointer && input().isTopmost(cover_) ? entryAt(*input().pointer) : -1;
+    for (const Touch& touch : input().coveredTouches(cover_)) {
         pressed_ = entryAt(touch.position);
         if (touch.phase != TouchPhase::ended) continue;
         setOpen(false);

@@ -35,6 +35,7 @@ private:
     int selected_ = 0;
     int pressed_ = -1;  ///< The entry under the finger.
     bool open_ = false;
+    int cover_ = 0;  ///< Of the screen, while the list is open.
 };
 
 }  // namespace engine

@@ -11,7 +11,9 @@ bool isTouchOn(const Touch& touch, TouchPhase phase, Object object) {
 void HoldButton::onFrame() {
     for (const Touch& touch : touches()) {
         if (isTouchOn(touch, TouchPhase::resting, object())) onHold(true);
-        if (isTouchOn(touch, TouchPhase::ended, object())) onHold(false);
+        // A finger that is taken away, as by an advert, lets go as one that lifts does.
+        if (isTouchOn(touch, TouchPhase::ended, object()) || isTouchOn(touch, TouchPhase::cancelled, object()))
+            onHold(false);
     }
 }
 
@@ -20,6 +22,9 @@ void PressReleaseButton::onFrame() {
         if (!buttonPressed) return;
         letGo();
         onRelease();
+    } else if (touches().front().phase == TouchPhase::cancelled) {
+        // Taken away, as by an advert that covers the screen: no release of ours.
+        letGo();
     } else if (own<ScreenPicture>()->hitTest(touches().front().position)) {
         buttonPressed = true;
         object().setLocalPosition({-0.25f, row_, 2});

@@ -34,8 +34,8 @@ protected:
 using TouchBeginButton = PhaseButton<TouchPhase::began>;
 using TouchEndButton = PhaseButton<TouchPhase::ended>;
 
-/// A touch that rests on it sets the hold, in every frame, and one that ends on it clears the hold. A finger that
-/// slides off and lifts elsewhere leaves the hold as it is.
+/// A touch that rests on it sets the hold, in every frame, and one that ends or is taken away on it clears the hold.
+/// A finger that slides off and lifts elsewhere leaves the hold as it is.
 class HoldButton : public Behaviour {
 public:
     void onFrame() override;
@@ -45,7 +45,7 @@ protected:
 };
 
 /// Follows the first touch: shifts to the right and clicks when that comes over it, and acts when the last finger
-/// has lifted.
+/// has lifted. A first touch that is taken away cancels the press.
 class PressReleaseButton : public Behaviour {
 public:
     bool buttonPressed = false;  ///< The first touch is over the button.

@@ -15,4 +15,9 @@ Sequence camLampBlink::blink() {
     startBlink = true;
 }
 
+Sequence camLampBlink::silenceAfter(float delay) {
+    co_await seconds(delay);
+    soundOff = true;
+}
+
 }  // namespace game

@@ -15,6 +15,8 @@ public:
     void onFrame() override {
         if (std::exchange(startBlink, false)) run(blink());
     }
+    /// Sets `soundOff` once the time is up.
+    Sequence silenceAfter(float delay);
 
 private:
     Sequence blink();

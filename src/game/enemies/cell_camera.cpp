@@ -13,6 +13,9 @@ void cameraSeeTrigger::onTriggerEnter(const Contact& other) {
     if (other.hasTag("Player") && !std::exchange(camSee, true)) {
         lockIn();
         run(soundAlarm());
+        // Opening the cell or ending the day switches this volume off, and its noises with it; the lamp, which
+        // stays on, still falls silent in its time.
+        cameraAlarm->run(cameraAlarm->silenceAfter(3 * alarmInterval));
     }
     if (other.hasTag("morvid")) Morvid->playerInPrison = false;
 }
@@ -31,13 +34,12 @@ void cameraSeeTrigger::lockIn() {
 }
 
 Sequence cameraSeeTrigger::soundAlarm() {
-    constexpr float interval = 15;
     noiceObject1.switchOn();
-    co_await seconds(interval);
+    co_await seconds(alarmInterval);
     noiceObject2.switchOn();
-    co_await seconds(interval);
+    co_await seconds(alarmInterval);
     noiceObject3.switchOn();
-    co_await seconds(interval);
+    co_await seconds(alarmInterval);
     noiceObject4.switchOn();
     cameraAlarm->soundOff = true;
 }

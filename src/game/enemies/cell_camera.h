@@ -24,6 +24,8 @@ public:
     void onTriggerEnter(const Contact& other) override;
 
 private:
+    static constexpr float alarmInterval = 15;  ///< Between one noise and the next.
+
     void lockIn();
     Sequence soundAlarm();
 };

@@ -14,7 +14,7 @@ public:
     // Walking.
     Ref<NavAgent> navComponent;
     Object target;
-    std::array<Object, 19> nav;  ///< The waypoints, `nav1` to `nav19`.
+    std::array<Object, 19> nav;  ///< The waypoints, `nav1` to `nav19`: those that the scene gives, or else by name.
     Object player;
     float number = 0;  ///< The last waypoint draw.
     float distance = 0, distanceWaypoint = 0;

@@ -1,6 +1,5 @@
 #include "scenes/screen/pause_panel.h"
 
-#include "engine/ui/screen_button.h"
 #include "game/frontend/pause.h"
 #include "game/frontend/return_to_menu.h"
 #include "game/player/sensitivity.h"
@@ -41,10 +40,11 @@ void buildPausePanel(House& house) {
     const Object panel = house.hud.pausePanel.switchOff();
     wire(house.hud.optionButton.add<game::clickOptionButtonIG>(), house);
 
-    const Ref<game::FetchAds> wayBack = house.gameController.add<game::FetchAds>();
-    wayBack->blackScreen = house.hud.blackScreen;
-    wayBack->optionMenu = panel;
-    wayBack->morvid = house.cast.morvid;
+    // The way back to the menu, once a game is over.
+    auto& wayBack = house.gameController.add<game::FetchAds>();
+    wayBack.blackScreen = house.hud.blackScreen;
+    wayBack.optionMenu = panel;
+    wayBack.morvid = house.cast.morvid;
 
     addPlate(panel, Layout::fullScreen(), {.fill = withAlpha(palette::night, 0.8f)}, depth::panel);
     addHeading(panel, "Paused", {0, 0.29f}, front);
@@ -56,10 +56,6 @@ void buildPausePanel(House& house) {
     wire(close, house);
     close.savedValue = house.player.sensitivity;
     addKeys(resume, {KeyCode::escape, KeyCode::enter});
-
-    const Layout leavePlace{.offset = {0, -0.37f}, .size = {0.52f, 0.1f}};
-    addButton<ScreenImage>(panel, "Give up this game", leavePlace, Emphasis::quiet, front).add<ScreenButton>().action =
-        [wayBack] { wayBack->toMainMenu(); };
 }
 
 }  // namespace scenes

@@ -67,6 +67,25 @@ TEST_F(ControlsTest, AnOpenDropdownTakesTheNextTapForItself) {
     EXPECT_FALSE(input().isCovered());
 }
 
+TEST_F(ControlsTest, ACoverOverAnOpenListTakesTheFingersFromIt) {
+    auto& list = make<Dropdown>();
+    list.setPixelRect({100, 500, 200, 50});
+    list.entries = {"a", "b", "c"};
+    tapOn(list.object());
+    const Input::CoverId advert = input().cover();
+    input().tap(list.entryRect(1).center());
+    frames(2);
+    EXPECT_EQ(input().coveredTouches(advert).size(), 1u);
+    frames(1);
+    EXPECT_TRUE(list.isOpen());
+    EXPECT_EQ(list.selected(), 0);
+
+    input().uncover(advert);
+    tapAt(list.entryRect(1).center());
+    EXPECT_EQ(list.selected(), 1);
+    EXPECT_FALSE(input().isCovered());
+}
+
 TEST_F(ControlsTest, ASliderFollowsOnlyAFingerThatCameDownOnIt) {
     struct Slider : Behaviour {
         float value = 15;

@@ -104,6 +104,12 @@ TEST_F(Car, TheTankTakesTenSecondsOfPouringAndKeepsWhatItGot) {
     pour(4);
     EXPECT_NEAR(fuel.fillFuealBar->fillAmount(), 0.4f, 0.01f);
     EXPECT_FALSE(record.fuelOK);
+    // A finger that is taken away, as by an advert that covers the screen, lets go.
+    input().fingerDown(0, middleOf(fuel.fillFuelButton));
+    play(1);
+    input().cancelAllFingers();
+    play(2);
+    EXPECT_NEAR(fuel.fillFuealBar->fillAmount(), 0.5f, 0.01f);
     pour(6.2f);
     EXPECT_TRUE(record.fuelOK);
     EXPECT_FALSE(filler || fuel.fillFuelButton.isOn());

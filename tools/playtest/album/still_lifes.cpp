@@ -44,6 +44,7 @@ const View views[] = {
     {plan::eaves, 0.4f, 10.2f, 182, 10},
     {plan::cell, 9.6f, 24.8f, 160},
     {plan::duct, 15.2f, 12, 182, 4, 1.6f},
+    {plan::crawlSpace, 4.2f, 27.5f, 92, 8, 1.6f},
     {plan::spiderLoft, -7.6f, 14.6f, -50},
     {plan::spiderDen, -14.6f, 21.4f, -84, 10, 1.6f},
     {plan::hoistShaft, -3.4f, 22.4f, -6},

@@ -146,12 +146,6 @@ void pauseWhileTrapped() {
     her().playerGetCaught ? sleepItOff() : waitForControl(1);
 }
 
-void giveUp() {
-    press("OptionButton");
-    press("Give up this game");
-    waitForTitle();
-}
-
 void menu() {
     answerConsent();
     readHelp();
@@ -160,7 +154,6 @@ void menu() {
     changeSensitivity();
     pauseWhileHidden();
     pauseWhileTrapped();
-    giveUp();
 }
 
 const Route route{"menu", menu};

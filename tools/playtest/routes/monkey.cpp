@@ -164,7 +164,6 @@ private:
     void pause() {
         press("OptionButton");
         wait(0.3f);
-        if (below(30) == 0) press("Give up this game");
     }
 
     void standAbout() { wait(30); }

@@ -67,7 +67,7 @@ void wireEngine(House& house) {
     record.engineStartSound = soundWhileOn(car.engineStartSound.placeIn(car.body, engine), art::sounds::engineStarts());
     record.engineOnSound = soundWhileOn(car.engineOnSound.placeIn(car.body, engine), art::sounds::engineIdles(), true);
     soundWhileOn(car.engineOffSound.placeIn(car.body, engine), art::sounds::engineStops());
-    record.canNotStartCarText = hud.hint("It won't start. The engine needs work, and fuel.");
+    record.canNotStartCarText = hud.hint("It won't start. The car isn't ready yet.");
     record.needCarKeyText = hud.hint("I need the car key.");
     hud.startCarButton.add<game::startTheCar>().gameController = record;
 

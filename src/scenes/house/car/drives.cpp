@@ -13,10 +13,11 @@ namespace {
 
 using art::car::halfLength;
 
-// Along z from the parking place: where the car strikes each end of the garage, and how far it bounces back.
+// Along z from the parking place: where the car strikes each end of the garage, and how far it bounces back. Off the
+// shut garage door it comes back far enough for her, felled between the two, to drop to the floor and lie still.
 constexpr float backStrike = plan::garage.southZ() + halfLength - plan::car.position.z;
 constexpr float frontStrike = plan::garageDoor.position.z - halfLength - plan::car.position.z;
-constexpr float backRest = backStrike + 0.15f, frontRest = frontStrike - 0.55f;
+constexpr float backRest = backStrike + 0.15f, frontRest = frontStrike - 1.4f;
 constexpr float sensorDepth = 0.12f;
 
 /// From a standstill, faster and faster.

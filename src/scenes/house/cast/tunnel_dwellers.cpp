@@ -8,6 +8,7 @@
 #include "game/enemies/pursuer.h"
 #include "game/enemies/pursuer_parts.h"
 #include "game/enemies/scares.h"
+#include "game/enemies/waypoints.h"
 #include "scenes/house/cast/builders.h"
 #include "scenes/house/plan.h"
 
@@ -94,8 +95,11 @@ void buildTunnelDwellers(House& house) {
                                      {{east.point(12, east.southZ()), east.point(13, east.northZ(), 4)}})
                               .switchOff();
 
-    // He has the run of the cellar and the yard, but the house is hers.
+    // He has the run of the cellar and the yard, but the house is hers: his waypoints keep him from its thresholds.
     const Object home = Object::create("FarmhandHome", {}, plan::secondPursuerStart);
+    auto& mind = *him.get<AIfollow>();
+    for (std::size_t i = 0; i < plan::farmhandRound.size(); ++i)
+        mind.nav[i] = Object::create("Farmhand" + game::waypointName(i), {}, at(plan::farmhandRound[i]));
     const Vec3 doorstep = plan::yardDoor.point(0, 0, -0.6f);
     for (const Bounds& threshold :
          {slice(plan::cellarFoot, 17), Bounds{doorstep - Vec3(1.2f, 0, 0.4f), doorstep + Vec3(1.2f, 4, 0.4f)}}) {

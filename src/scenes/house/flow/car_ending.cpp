@@ -53,7 +53,7 @@ void stageEscape(const House& house, Object view, std::string_view text, const s
 void buildCarEnding(House& house) {
     const Object view = house.flow.escapeView, backdrop = addBackdrop();
     for (Object either : {view, house.flow.escapeViewInPractice})
-        addAction(either, 0, [backdrop] { backdrop.switchOn(); });
+        addAction(either, 0, [backdrop, woods = house.sound.laneForest] { switchOn(backdrop, woods); });
     stageEscape(house, view, escapedWords,
                 {{5.2f, inLane(-3.6f, 1.5f, 13), inLane(0, 1.8f, 36)},
                  {6.1f, inLane(-3, 1.6f, 12.5f), inLane(4, 2.6f, 12)},

@@ -8,7 +8,7 @@ namespace scenes {
 void buildFurnishings(House& house);
 /// The clock and the creaking boards.
 void buildTelltales(House& house);
-/// The sound bank, the ambience with its zones, and the music.
+/// The sound bank, the ambience with its zones, the night, the crickets, the woods and the music.
 void buildSoundscape(House& house);
 
 }  // namespace scenes

@@ -45,12 +45,26 @@ Object hangDoor(Object leaf, const plan::Doorway& doorway, Mesh mesh) {
     return leaf;
 }
 
-Object roomDoor(Object leaf, const plan::Doorway& doorway, Mesh mesh) {
-    auto& door = makeDoor<game::OpenCloseDoors>(leaf, doorway, mesh);
+namespace {
+
+template <class T>
+Object lockableDoor(Object leaf, const plan::Doorway& doorway, Mesh mesh) {
+    auto& door = makeDoor<T>(leaf, doorway, mesh);
     door.doorLockedLjud = art::sounds::doorRattles();
     door.doorUnLockedLjud = art::sounds::doorUnlocks();
     Ref<Animator>(leaf)->addClip(rattle("InnerdoorLocked"));
     return leaf;
+}
+
+}  // namespace
+
+Object roomDoor(Object leaf, const plan::Doorway& doorway, Mesh mesh) {
+    return lockableDoor<game::OpenCloseDoors>(leaf, doorway, mesh);
+}
+
+Object atticDoor(Object leaf, const plan::Doorway& doorway, Mesh mesh) {
+    // Anyone may open it the first time; once it has shut itself, only she can.
+    return lockableDoor<game::OpenCloseDoorVind>(leaf, doorway, mesh).setTag("innerdoorClosed");
 }
 
 Object smallDoor(const plan::Doorway& doorway, Color color) {

@@ -16,6 +16,8 @@ Object hangDoor(Object leaf, const plan::Doorway& doorway, Mesh mesh);
 
 /// A door for the Open button and for Morvid. `mesh` must have the shape `leafFor(doorway)`.
 Object roomDoor(Object leaf, const plan::Doorway& doorway, Mesh mesh);
+/// The same, for a door that shuts and locks itself a few seconds after it opens.
+Object atticDoor(Object leaf, const plan::Doorway& doorway, Mesh mesh);
 Object smallDoor(const plan::Doorway& doorway, Color color);
 
 }  // namespace scenes::mechanisms

@@ -23,6 +23,9 @@ void buildRoomDoors(House& house, game::resetDay& reset) {
     reset.doors[9] = smallDoor(plan::bathroomDoor, rgb(0xb9bba8));
     for (Object leaf : reset.doors)
         if (leaf) addDoorLeaf(leaf);
+    // The morning leaves it as it is: it stays locked once it has locked itself.
+    addDoorLeaf(atticDoor(Object::create("AtticDoor"), plan::atticDoor,
+                          art::panelledDoor(leafFor(plan::atticDoor), oak().tinted(rgb(0x7a6a55)))));
 }
 
 game::openDoors& buildDispatcher(House& house) {

@@ -16,6 +16,12 @@ struct Soundscape {
     Object yard = Object::create("YardAmbience");
     /// A backgroundSound with no ambience, always up, for the pause panel's clicks.
     Object clicks = Object::create("PanelClicks");
+    /// Carries FadeNightSound: high out of doors, low within.
+    Object night = Object::create("NightSound");
+    /// Wind in the woods behind the woodshed, which the woodshed's volume lets sound for a while.
+    Object forest = Object::create("ForestSound").switchOff();
+    /// The woods beyond the lane, which the car's escape lets sound.
+    Object laneForest = Object::create("LaneForest").switchOff();
 
     Object music = Object::create("Music");            ///< Off until the first morning, and for good if unwanted.
     Object teddyMusic = Object::create("TeddyMusic");  ///< Carries fadeUpDownTeddyMusic.

@@ -27,7 +27,10 @@ inline constexpr Doorway bedroomDoor{{{-6, upperY, 11}, west, doorSize}, Leaf::i
 inline constexpr Doorway guestRoomDoor{{{-6, groundY, 24}, west, doorSize}, Leaf::inner, 1};
 inline constexpr Doorway yardDoor{{{10, groundY, 0}, north, doorSize}, Leaf::inner, -1};
 inline constexpr Doorway cellarDoor{{{18, groundY, 10}, west, doorSize}, Leaf::inner, 1};
-inline constexpr std::array innerDoors{bedroomDoor, guestRoomDoor, yardDoor, cellarDoor};
+/// Between the head of the attic stairs and the cell. It shuts and locks itself; the crawl space is the way round. It
+/// hangs on its north jamb, so that the open leaf lies along the wall, out of her way to the cage.
+inline constexpr Doorway atticDoor{{{7, atticY, 24}, east, doorSize}, Leaf::inner, -1};
+inline constexpr std::array innerDoors{bedroomDoor, guestRoomDoor, yardDoor, cellarDoor, atticDoor};
 
 // Small doors: plain boarded ones, in holes of the same size.
 inline constexpr Doorway secondBedroomDoor{{{-3.8f, upperY, 9}, south, doorSize}, Leaf::small, 1};
@@ -88,7 +91,8 @@ inline constexpr std::array openWays{
     Doorway{{{-6, upperY, 24}, east, doorSize}},                   // sewing room, landing
     Doorway{{{7, upperY, 11}, east, doorSize}},                    // landing, back landing
     Doorway{{{7, upperY, 24}, east, doorSize}},                    // the same, behind the attic stairs
-    Doorway{{{7, atticY, 24}, east, doorSize}},                    // box room, cell
+    Doorway{{{5, atticY, 26}, south, crawlSize}},                  // box room, crawl space
+    Doorway{{{10.6f, atticY, 26}, south, crawlSize}},              // cell, crawl space
     Doorway{{{18, cellarY, 24}, east, doorSize}},                  // boiler room, cellar stairs
     Doorway{{{5, cellarY, 21}, east, doorSize}},                   // workshop, boiler room
     Doorway{{{5, cellarY, 13}, east, doorSize}},                   // wine cellar, boiler room
@@ -128,7 +132,7 @@ inline constexpr std::array windows{
     Spot{{-23, upperSill, 14}, north, windowSize},         // nursery
     Spot{{0.5f, atticSill, 26}, south, gableWindowSize},   // box room
     Spot{{0, atticSill, 0}, north, gableWindowSize},       // eaves
-    Spot{{12.5f, atticSill, 26}, south, gableWindowSize},  // cell
+    Spot{{14.6f, atticSill, 26}, south, gableWindowSize},  // cell
     Spot{{-12, atticSill, 26}, south, gableWindowSize},    // spider loft
     Spot{{20, groundSill, -20}, north, gableWindowSize},   // woodshed
     Spot{{14, cellarSill, 26}, south, lowWindowSize},      // boiler room

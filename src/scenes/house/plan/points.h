@@ -12,7 +12,7 @@ inline constexpr Spot gameOverFloor = boilerRoom.spot(11.5f, 18, north, {7, 5, 7
 /// Where things that have fallen out of the world come back.
 inline constexpr Vec3 objectResetPoint = hall.point(2, 18, 1);
 
-/// "Nav1" onwards. Morvid patrols the first sixteen; the second pursuer keeps mostly to the first seven.
+/// "Nav1" onwards. Morvid patrols the first sixteen; the farmhand has a round of his own, below.
 inline constexpr std::array waypoints{
     boilerRoom.point(11.5f, 18),    workshop.point(-1, 20.5f),    garage.point(-11, 12),
     wineCellar.point(-1.5f, 10.5f), yard.point(-4, -6),           woodshed.point(18.5f, -12),
@@ -21,6 +21,28 @@ inline constexpr std::array waypoints{
     secondBedroom.point(0, 5.5f),   sewingRoom.point(-13.5f, 21), backLanding.point(11.5f, 17),
     boxRoom.point(0.5f, 23),        crypt.point(1, -8),           eastTunnel.point(14, -4.75f),
     crypt.point(-1.5f, -12)};
+
+/// The farmhand's own "Nav1" onwards, all on his side of the thresholds that send him home: the tunnel, the woodshed
+/// and the yard. His usual round is the first seven. The cellar is out of his way while the tunnel lock is shut.
+inline constexpr std::array farmhandRound{crypt.point(1, -8),
+                                          eastTunnel.point(14, -4.75f),
+                                          woodshed.point(18.5f, -12),
+                                          yard.point(-4, -6),
+                                          crypt.point(-1.5f, -12),
+                                          northTunnel.point(-1.5f, 3.5f),
+                                          yard.point(6, -8),
+                                          yard.point(-12, -6),
+                                          yard.point(-13, -15),
+                                          yard.point(5.2f, -14),
+                                          woodshed.point(18, -10),
+                                          woodshed.point(20.5f, -18.5f),
+                                          eastTunnel.point(11, -4.75f),
+                                          eastTunnel.point(16.5f, -3.5f),
+                                          crypt.point(5, -5),
+                                          crypt.point(-4.5f, -4),
+                                          crypt.point(6, -10),
+                                          crypt.point(-4, -13.5f),
+                                          crypt.point(0.5f, -10)};
 
 // Where each obstacle that the rooms build keeps its prize.
 inline constexpr Vec3 acrossTheHole = eavesCrate.top();

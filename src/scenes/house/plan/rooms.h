@@ -33,6 +33,8 @@ inline constexpr Room boxRoom{"box room", atticY, -6, 7, 11, 26, 7};
 inline constexpr Room eaves{"eaves", atticY, -2, 2, 0, 11};  ///< The passage with the weak floor.
 inline constexpr Room cell{"cell", atticY, 7, 18, 11, 26, 7};
 inline constexpr Room duct{"duct", atticY, 13.55f, 16.45f, 0, 11, crawlHeight};
+/// Behind the low north wall, from the head of the attic stairs to the cell: the way round the attic door.
+inline constexpr Room crawlSpace{"crawl space", atticY, 3.3f, 12.3f, 26, 28.9f, crawlHeight};
 inline constexpr Room spiderLoft{"spider loft", atticY, -18, -6, 11, 26, 7};
 inline constexpr Room spiderDen{"spider den", atticY, -22, -18, 19.5f, 24.5f, 2.6f};  ///< Behind the spider's hatch.
 inline constexpr Room hoistShaft{"hoist shaft", cellarY, -6, -2, 26, 30, 23.5f};
@@ -58,12 +60,13 @@ inline constexpr Room yard{"yard", groundY, -16, 14, -18, 0, 20};
 inline constexpr Room woodshed{"woodshed", groundY, 14, 26, -20, -7, 7};
 inline constexpr Room lane{"lane", cellarY, -23, -7, 28.5f, 62, 26};  ///< Where the car breaks out to.
 
-inline constexpr std::array rooms{
-    &hall,        &parlour,    &diningRoom, &kitchen,     &scullery,      &cellarHead, &guestRoom,  &study,
-    &oratory,     &reliquary,  &landing,    &bedroom,     &secondBedroom, &crawlHole,  &bathroom,   &backLanding,
-    &sewingRoom,  &nursery,    &boxRoom,    &eaves,       &cell,          &duct,       &spiderLoft, &spiderDen,
-    &hoistShaft,  &cellarFoot, &boilerRoom, &sauna,       &workshop,      &wineCellar, &garage,     &garageMouth,
-    &northTunnel, &crypt,      &eastTunnel, &tileChamber, &shedFoot,      &yard,       &woodshed,   &lane};
+inline constexpr std::array rooms{&hall,          &parlour,    &diningRoom,  &kitchen,     &scullery,   &cellarHead,
+                                  &guestRoom,     &study,      &oratory,     &reliquary,   &landing,    &bedroom,
+                                  &secondBedroom, &crawlHole,  &bathroom,    &backLanding, &sewingRoom, &nursery,
+                                  &boxRoom,       &eaves,      &cell,        &duct,        &crawlSpace, &spiderLoft,
+                                  &spiderDen,     &hoistShaft, &cellarFoot,  &boilerRoom,  &sauna,      &workshop,
+                                  &wineCellar,    &garage,     &garageMouth, &northTunnel, &crypt,      &eastTunnel,
+                                  &tileChamber,   &shedFoot,   &yard,        &woodshed,    &lane};
 
 /// A straight flight, one storey high and solid underneath. It faces the way that one climbs.
 inline constexpr Vec3 flightSize{3.5f, storeyHeight, 9};

@@ -75,12 +75,23 @@ void cell(Decor& room) {
     room.against(room.north(13.9f), stool());
 
     room.pendant(12.5f, 14, 2.4f, rgb(0xdde6ce));
-    room.lantern(room.north(9, 3.3f));
+    room.lantern(room.north(12.6f, 3.3f));
     room.lantern(room.east(18, 3.3f));
     room.mark(room.west(14.6f, 1.5f), Mark::tally, {2.4f, 2.4f});
     room.markFloor(15.6f, 16.2f, Mark::blood, 2.8f);
     room.cornerWebs(4.6f, 2.2f);
-    room.against(room.north(10.4f), barrel(planks()));
+    room.against(room.east(24.6f), barrel(planks()));
+}
+
+void crawlSpace(Decor& room) {
+    room.line({.walls = planks(rgb(0x7f705c)),
+               .floor = floorboards(rgb(0x786c5c)),
+               .ceiling = planks(rgb(0x786b5b)),
+               .trim = oldWood(),
+               .mouldings = false});
+    room.candles(plan::crawlSpace.point(7, 28.3f));
+    room.mark(room.north(5.5f, 0.3f), Mark::damp, {1.8f, 1.5f});
+    room.cornerWebs(2.1f, 0.9f);
 }
 
 void duct(Decor& room) {

@@ -32,6 +32,7 @@ constexpr Furnisher furnishers[]{
     {plan::hoistShaft, hoistShaft},
     {plan::cell, cell},
     {plan::duct, duct},
+    {plan::crawlSpace, crawlSpace},
     {plan::spiderLoft, spiderLoft},
     {plan::spiderDen, spiderDen},
     {plan::cellarHead, cellarHead},

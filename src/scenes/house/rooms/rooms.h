@@ -28,6 +28,7 @@ void bathroom(Decor& room);
 void sewingRoom(Decor& room);
 void nursery(Decor& room);
 void boxRoom(Decor& room);
+void crawlSpace(Decor& room);
 void eaves(Decor& room);
 void hoistShaft(Decor& room);
 void cell(Decor& room);

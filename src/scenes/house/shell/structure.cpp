@@ -30,8 +30,9 @@ void addWall(Object parent, const Wall& wall, float height) {
 
 void addStructure(Object parent, const plan::Room& room) {
     const bool gravel = &room == &plan::yard || &room == &plan::lane;
+    // Where only a crouching player fits, she has no ground: not even a stray step puts her there.
     addSlab(parent.addChild("Golv").setTag(gravel ? "grus" : "golv"), room, room.floor, room.floor - thickness,
-            NavBake::automatic);
+            room.height > plan::crawlHeight ? NavBake::automatic : NavBake::never);
     // It stops just short of the floor above, for the same reason as a way does.
     addSlab(parent.addChild("Ceiling"), room, room.ceiling(), room.ceiling() + thickness - 0.05f, NavBake::never);
     for (const Wall& wall : wallsOf(room)) addWall(parent, wall, room.height);
