@@ -48,6 +48,7 @@ public:
             if (session().gameSeconds() - progressAt > 1.5) return End::blocked;
             if (glm::distance(feet(), way_[at_].feet) > 2.8f) return End::astray;
             if (doorAhead()) return End::atDoor;
+            if (isTrapAhead()) return End::astray;
             if (wantsCrouch() != isCrouched() && isShown("PlayerHukarSigButton")) return End::needsPosture;
 
             Vec3 toAim = level(way_[aim_].feet - feet());
@@ -65,6 +66,16 @@ public:
         for (std::size_t i = 0; i <= 3; ++i)
             if (ahead(i).door) return ahead(i).door;
         return {};
+    }
+    /// A trap that has slid down stairs or been pushed by a door since the way was planned.
+    bool isTrapAhead() const {
+        findAllTagged("beartrap", traps_);
+        for (const Object& trap : traps_)
+            for (std::size_t i = at_; i <= at_ + 4 && i < way_.size(); ++i)
+                if (glm::length(level(trap.position() - way_[i].feet)) < 1 &&
+                    std::abs(trap.position().y - feet().y) < 1)
+                    return glm::length(level(trap.position() - feet())) > 1;
+        return false;
     }
     /// Early, because the crouch button is hidden in the mouths of low places.
     bool wantsCrouch() const {
@@ -91,6 +102,7 @@ private:
     std::vector<Place> way_;
     std::span<const Bounds> shunned_;
     std::size_t at_ = 0, aim_ = 0;
+    mutable std::vector<Object> traps_;
 };
 
 void openOnTheWay(Object door) {
@@ -128,10 +140,13 @@ void avoid(Object walker, float distance) { avoidedWalkers.emplace_back(walker, 
 
 bool walkToPlace(Vec3 near, float range, const FloorMap::Goal& isGoal) {
     constexpr int mostPlans = 40;
-    std::vector<Bounds> shunned = placesToShun();
+    std::vector<Bounds> blocked;
     for (int plan = 0; plan < mostPlans; ++plan) {
         requireControl();
         floorMap().refresh();
+        // Anew for each plan: a door that the walk opens may push a trap into the way.
+        std::vector<Bounds> shunned = placesToShun();
+        shunned.insert(shunned.end(), blocked.begin(), blocked.end());
         std::vector<Place> way = floorMap().findWay(feet(), near, range, isGoal, shunned);
         if (way.empty() && floorMap().wasHemmedIn() && shutLeafNearby()) continue;
         if (way.empty()) return false;
@@ -146,7 +161,7 @@ bool walkToPlace(Vec3 near, float range, const FloorMap::Goal& isGoal) {
         if (end == Walk::End::astray) wait(0.5f);
         if (end == Walk::End::blocked) {
             Step step("blocked at " + describe(feet()));
-            shunned.push_back(grown({walk.ahead(2).feet, walk.ahead(2).feet}, 0.6f));
+            blocked.push_back(grown({walk.ahead(2).feet, walk.ahead(2).feet}, 0.6f));
             wriggleFree(walk.ahead(2).feet - feet(), plan);
         }
     }
