@@ -42,6 +42,8 @@ void getLockedInAndOut() {
     waitUntil([] { return her().object().position().y < plan::atticY - 2; }, 60, "she goes away");
     waitUntil([] { return !findTagged("beartrap"); }, 121, "the trap that she left on her way out is gone");
 
+    // The way out leads past the foot of the attic stairs, so the player waits until she has gone further down.
+    waitUntil([] { return her().object().position().y < plan::upperY - 2; }, 240, "she goes downstairs");
     keepHerOut();  // while the tools for the bars are fetched
     solve("cage");
     letHerIn();
