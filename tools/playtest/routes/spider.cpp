@@ -33,14 +33,16 @@ void getBitten() {
 }
 
 /// The morning after the bite she may still be after the noise that the loft made. The player waits under a bed until
-/// she has searched up there and gone down again.
+/// she has searched up there and gone down to the ground floor or the cellar, and any trap that she set is gone.
 void waitOutHerSearch() {
     Step step("wait out her search");
     walkTo(plan::bed1.inFront(1.2f));
     press("BedButton1");
     waitUntil([] { return !player().isActive(); }, 2, "the player is hidden");
-    const auto isDown = [] { return her().object().position().y < plan::atticY - 2; };
+    const auto isDown = [] { return her().object().position().y < plan::upperY - 2; };  // Clear of all the stairs up.
     waitUntil([&] { return isCalm() && isDown(); }, 240, "she has searched and gone down");
+    // One that she sets on the stairs up may leave no way past it.
+    waitUntil([] { return !findTagged("beartrap"); }, 121, "the trap that she left is gone");
     press("BedButton1");
     waitForControl(1);
 }
