@@ -48,7 +48,6 @@ public:
             if (session().gameSeconds() - progressAt > 1.5) return End::blocked;
             if (glm::distance(feet(), way_[at_].feet) > 2.8f) return End::astray;
             if (doorAhead()) return End::atDoor;
-            if (isTrapAhead()) return End::astray;
             if (wantsCrouch() != isCrouched() && isShown("PlayerHukarSigButton")) return End::needsPosture;
 
             Vec3 toAim = level(way_[aim_].feet - feet());
@@ -66,16 +65,6 @@ public:
         for (std::size_t i = 0; i <= 3; ++i)
             if (ahead(i).door) return ahead(i).door;
         return {};
-    }
-    /// A trap that has slid down stairs or been pushed by a door since the way was planned.
-    bool isTrapAhead() const {
-        findAllTagged("beartrap", traps_);
-        for (const Object& trap : traps_)
-            for (std::size_t i = at_; i <= at_ + 4 && i < way_.size(); ++i)
-                if (glm::length(level(trap.position() - way_[i].feet)) < 1 &&
-                    std::abs(trap.position().y - feet().y) < 1)
-                    return glm::length(level(trap.position() - feet())) > 1;
-        return false;
     }
     /// Early, because the crouch button is hidden in the mouths of low places.
     bool wantsCrouch() const {
@@ -102,7 +91,6 @@ private:
     std::vector<Place> way_;
     std::span<const Bounds> shunned_;
     std::size_t at_ = 0, aim_ = 0;
-    mutable std::vector<Object> traps_;
 };
 
 void openOnTheWay(Object door) {
