@@ -160,6 +160,7 @@ void hiding() {
         }
         hideInPlainSight(place);
     }
+    letHerIn();
     tryOut(bed1);
 }
 
