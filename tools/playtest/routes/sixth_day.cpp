@@ -5,9 +5,13 @@
 namespace playtest {
 namespace {
 
+/// She is held while each piece is fetched, and the piece goes into the frame with her in play.
 void completePicture() {
     for (std::size_t piece = 0; piece < 4; ++piece) {
+        keepHerOut();
         fetch(game::nthOf(Item::picturePiece1, piece));
+        walkTo(plan::hallTable.inFront(1.8f));
+        letHerIn();
         walkTo(plan::hallTable.inFront(0.8f));
         expect(!heldItem(), "the piece is in the frame");
     }
@@ -34,8 +38,6 @@ void getCaught() {
 void sixthDay() {
     startWithHerHeld();
     completePicture();
-
-    letHerIn();
     for (int morning = 2; morning <= 6; ++morning) {
         getCaught();
         waitForControl();
