@@ -3,6 +3,8 @@
 #include "engine/core/boxes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/raycast.h"
+#include "game/enemies/bear_trap.h"
+#include "game/enemies/noise_makers.h"
 #include "game/house/openable.h"
 #include "playtest/body.h"
 #include "playtest/session.h"
@@ -17,8 +19,34 @@ std::vector<std::pair<Object, float>> avoidedWalkers;
 
 Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
 
+/// A player walks round the standing furniture, which a shove would topple with a noise that calls her.
+void addStandingFurniture(std::vector<Bounds>& places) {
+    for (const std::type_info* kind : {&typeid(game::objectFallFloor), &typeid(game::ljusstakeFallFloar)}) {
+        for (const Component* component : activeComponents(*kind)) {
+            const auto& volume = static_cast<const game::NoiseMaker&>(*component);
+            if (!volume.touchGround) places.push_back(grown(volume.object().get<BoxCollider>()->bounds(), 0.5f));
+        }
+    }
+}
+
+/// Where a set trap's jaws reach the player.
+Bounds jawsOf(Object trap) { return grown({trap.position(), trap.position()}, 1.1f); }
+
+/// The set trap that the way leads into, if any. The player may stand within reach of one already, and walk out.
+Object trapOnTheWay(const std::vector<Place>& way) {
+    std::vector<Object> traps;
+    findAllTagged("beartrap", traps);
+    for (Object trap : traps) {
+        const auto isInReach = [&](const Place& place) { return jawsOf(trap).contains(place.feet + 0.2f * axis::up); };
+        const auto out = std::find_if_not(way.begin(), way.end(), isInReach);
+        if (std::any_of(out, way.end(), isInReach)) return trap;
+    }
+    return {};
+}
+
 std::vector<Bounds> placesToShun() {
     std::vector<Bounds> places = avoided;
+    addStandingFurniture(places);
     std::vector<Object> traps;
     findAllTagged("beartrap", traps);
     for (Object trap : traps) places.push_back(grown({trap.position(), trap.position()}, 1.5f));
@@ -132,12 +160,18 @@ bool walkToPlace(Vec3 near, float range, const FloorMap::Goal& isGoal) {
     for (int plan = 0; plan < mostPlans; ++plan) {
         requireControl();
         floorMap().refresh();
-        // Anew for each plan: a door that the walk opens may push a trap into the way.
+        // Afresh for each plan: a door that swings open on the way can push a set trap across the floor.
         std::vector<Bounds> shunned = placesToShun();
         shunned.insert(shunned.end(), blocked.begin(), blocked.end());
         std::vector<Place> way = floorMap().findWay(feet(), near, range, isGoal, shunned);
         if (way.empty() && floorMap().wasHemmedIn() && shutLeafNearby()) continue;
         if (way.empty()) return false;
+        // There is no way round it, but it does not stay for ever.
+        if (const Object trap = trapOnTheWay(way)) {
+            Step step("wait for " + describe(trap) + " to go");
+            waitUntil([&] { return !trap; }, Ref<game::BearTrap>(trap)->timer + 1, "the trap on the way is gone");
+            continue;
+        }
 
         Walk walk(std::move(way), shunned);
         Walk::End end = walk.follow();

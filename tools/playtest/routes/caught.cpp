@@ -1,3 +1,4 @@
+#include "engine/physics/rigid_body.h"
 #include "game/flow/game_over.h"
 #include "playtest/encounters.h"
 
@@ -12,12 +13,20 @@ void makeANoiseAndWait() {
               "she has forgotten yesterday's chase");
     constexpr plan::Spot picture = plan::furnishing::LitenTavla2;
     walkTo(picture.inFront(1.5f) - axis::up);
-    walkStraightTo(picture.inFront(0.5f));
+    // Up against the wall, for a brush in passing may miss it.
+    const Ref<RigidBody> hanging(named("LitenTavla2"));
+    walkStraightTo(picture.position, [&] { return !hanging->isKinematic(); });
     walkStraightTo(picture.inFront(2));
     waitUntil([] { return her().morvidHearObject; }, 3, "she hears the picture fall");
-    lookAt(plan::landing.point(-2, 11, 2.2f));
+    try {
+        lookAt(plan::landing.point(-2, 11, 2.2f));
+    } catch (const LostControl&) {
+        // As fast as she is on the harder difficulties, she may be on the player before the view has turned.
+        expect(her().playerGetCaught, "it is she who has taken the player");
+    }
 
-    waitUntil([] { return her().morvidIsFollow; }, 90, "she comes through the doors and sees the player");
+    waitUntil([] { return her().morvidIsFollow || her().playerGetCaught; }, 90,
+              "she comes through the doors and sees the player");
     if (day() == 1) shot("seen");
     waitUntil([] { return her().playerGetCaught; }, 10, "she catches the player");
     for (const char* moment : {"wind-up", "blow", "gloat"}) {

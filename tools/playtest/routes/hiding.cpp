@@ -113,7 +113,9 @@ void lureHerTo(const Place& place) {
     // Gravel swallows the noise, so in the yard it is made just inside the woodshed.
     place.button == yardCoffin.button ? walkTo(plan::shedDoorway.inFront(-2)) : standBeside(place);
     letHerIn();
-    makeNoiseByDropping();
+    drop();
+    // No more waiting than that: where she is near, and fast, she is there in a moment.
+    waitUntil([] { return her().morvidHearObject; }, 3, "she hears it land");
     standBeside(place);
 }
 
