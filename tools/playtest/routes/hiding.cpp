@@ -136,9 +136,15 @@ void surviveUnseen() {
 void hideInPlainSight(const Place& place) {
     Step step("seen going into " + std::string(place.button));
     const int today = day();
-    lureHerTo(place);
     // From further off she would give up before she got there.
-    waitUntil([] { return her().seePlayer && her().distance < 6.5f; }, 90, "she sees the player");
+    const auto seesThePlayer = [] { return her().seePlayer && her().distance < 6.5f; };
+    const auto hasGivenUp = [] { return !her().morvidHearObject && !her().MorvidSearching && !her().morvidIsFollow; };
+    // A newer noise on her way, such as a thing that she knocks over, may draw her off: then she is called again.
+    for (int call = 0; !seesThePlayer(); ++call) {
+        expect(call < 3, "she comes when called");
+        lureHerTo(place);
+        waitUntil([&] { return seesThePlayer() || hasGivenUp(); }, 90, "she sees the player");
+    }
     hideIn(place);
     waitUntil([] { return her().morvidLookUnderBed || player().isActive(); }, 30, "she finds the player");
     wait(0.5f);
