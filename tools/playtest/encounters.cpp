@@ -4,6 +4,7 @@
 #include "game/enemies/noise_marker.h"
 #include "game/interaction/item_table.h"
 #include "playtest/body.h"
+#include "playtest/session.h"
 
 namespace playtest {
 namespace {
@@ -12,6 +13,7 @@ std::string_view triggerOf(Item weapon) { return weapon == Item::crossbow ? "Sho
 
 Ref<game::BearTrap> haveHerSearch() {
     Step step("have her search");
+    keepHerOut();
     fetch(Item::wrench);
     walkTo(scenes::plan::study.point(-22.5f, 11), 1);  // Far from any stairs.
     makeNoiseByDropping();
@@ -20,11 +22,22 @@ Ref<game::BearTrap> haveHerSearch() {
     letHerIn();
     waitUntil([] { return bool(findTagged("beartrap")); }, 120, "she drops a trap");
     wait(3);
+    // So far that she takes a while to come back to its noise.
+    const Object trap = findTagged("beartrap"), morvid = named("MorvidParent");
+    double lookedAt = 0;
+    const auto isFar = [&] {
+        if (gameTime() - lookedAt < 0.5) return false;
+        lookedAt = gameTime();
+        return wayLength(morvid.position(), trap.position()) > 30;
+    };
+    waitUntil(isFar, 240, "she walks far off");
     keepHerOut();
     press("BedButton1");
     waitForControl(1);
     return findTagged("beartrap");
 }
+
+Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
 
 /// A place on the player's side of the trap, from which a straight, level walk leads into it.
 std::optional<Vec3> runUpTo(Object trap) {
@@ -37,7 +50,11 @@ std::optional<Vec3> runUpTo(Object trap) {
         };
         const auto floor = raycast(place + axis::up, axis::down, 1.1f);
         const bool isLevel = floor && floor->distance > 0.9f && floor->normal.y > 0.99f;
-        if (isLevel && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place)) return place;
+        // Wherever she is held, she is in the way of the player.
+        const Vec3 her = named("MorvidParent").position() - trap.position();
+        const float along = std::clamp(glm::dot(her, way), 0.0f, 2.6f);
+        const bool isClearOfHer = glm::length(level(her - way * along)) > 1.2f;
+        if (isLevel && isClearOfHer && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place)) return place;
     }
     return {};
 }
@@ -53,14 +70,24 @@ void assembleShotgun() {
 
 const game::EnemyAIMorvid& her() { return *named("MorvidParent").get<game::EnemyAIMorvid>(); }
 
+bool isCalm() { return !her().morvidHearObject && !her().MorvidSearching && !her().morvidIsFollow; }
+
 void letHerIn() {
-    options().enemy = true;
+    Step step("let her in from " + describe(named("MorvidParent").position()));
+    session().holdMorvid(false);
     frames();
 }
 
 void keepHerOut() {
-    options().enemy = false;
+    Step step("keep her out");
+    session().holdMorvid(true);
     frames();
+}
+
+void startWithHerHeld() {
+    options().enemy = true;
+    keepHerOut();
+    startGame();
 }
 
 void makeNoiseByDropping() {

@@ -5,21 +5,28 @@
 #include "playtest/playtest.h"
 #include "scenes/house/plan.h"
 
-/// Steps for routes that meet the house's inhabitants on purpose. Such a route keeps Morvid out while it gathers what
-/// it needs, and lets her in for the meeting.
+/// Steps for routes that meet the house's inhabitants on purpose. Such a route may keep Morvid out while it gathers
+/// what it needs, and lets her in for the meeting: she comes from wherever she stood, by her own means.
 namespace playtest {
 
 const game::EnemyAIMorvid& her();
+/// She follows no noise and no player, and searches nowhere.
+bool isCalm();
+/// She goes on from where she stands, and from then on the player has to deal with her.
 void letHerIn();
+/// Holds her still wherever she stands, without moving her; this lasts into a new game too. Nothing that she does is
+/// checked while she is held.
 void keepHerOut();
+/// Starts a game in which she stays where the day puts her until she is let in.
+void startWithHerHeld();
 
 /// Drops what is in the hand, and waits until its noise has left her a marker.
 void makeNoiseByDropping();
 /// Waits through the capture that is under way, to the next morning.
 void sleepItOff();
 
-/// A search that comes to nothing makes her set one. She is kept out afterwards, and the player is
-/// left a few steps from it, wrench in hand.
+/// A search that comes to nothing makes her set one. She is kept out once she has walked far off, and the
+/// player is left a few steps from it, wrench in hand.
 Ref<game::BearTrap> haveHerSetATrap();
 void stepIn(const Ref<game::BearTrap>& trap);
 

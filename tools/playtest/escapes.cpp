@@ -6,7 +6,7 @@
 
 namespace playtest {
 
-void leaveByTheDoor() {
+void unlockTheExitDoor() {
     useOnAll(Item::hammer, {"planka"});
     useOnAll(Item::wireCutter, {"bluekabel", "bluekabelcellar"});
     useOnAll(Item::padlockKey, {"hanglock"});
@@ -19,6 +19,10 @@ void leaveByTheDoor() {
     }
     fetch(Item::exitKey);
     approach(tagged("exitdoor"));
+}
+
+void leaveByTheDoor() {
+    unlockTheExitDoor();
     shot("exit-door");
     press("PickUpButton");
     waitUntil([] { return sceneName() == "EndScene"; }, 15, "the door opens");

@@ -3,7 +3,9 @@
 /// The two ways out. Each step goes by what it finds in the house, so any can be taken up again after a lost day.
 namespace playtest {
 
-/// Opens every lock that is on the exit door, then the door.
+/// Opens every lock that is on the exit door, and comes to it with its key.
+void unlockTheExitDoor();
+/// That, then opens the door.
 void leaveByTheDoor();
 
 /// Fits the battery, the engine part with its screws and the spark plug, and fills the tank.

@@ -54,11 +54,15 @@ Obstacle::Obstacle(Rule rule) {
     obstacles().emplace(std::move(name), KnownObstacle{std::move(rule)});
 }
 
-void solve(std::string_view obstacle) {
-    auto known = obstacles().find(obstacle);
-    if (known == obstacles().end()) throw Failure(fmt::format("there is no obstacle named \"{}\"", obstacle));
-    solve(known->second);
+KnownObstacle& knownObstacle(std::string_view name) {
+    auto known = obstacles().find(name);
+    if (known == obstacles().end()) throw Failure(fmt::format("there is no obstacle named \"{}\"", name));
+    return known->second;
 }
+
+void solve(std::string_view obstacle) { solve(knownObstacle(obstacle)); }
+
+bool isSolved(std::string_view obstacle) { return knownObstacle(obstacle).isSolved(); }
 
 void clearWayTo(Vec3 point) {
     for (auto& entry : obstacles())

@@ -24,8 +24,13 @@ void declareOptions(CLI::App& app, std::string& route) {
     app.add_option("--layout", chosen.layout, "Where the items lie")->check(CLI::Range(1, 5));
     app.add_flag("--extra-locks", chosen.extraLocks, "All the exit door's locks");
     app.add_option_function<std::string>(
-           "--enemy", [&chosen](const std::string& word) { chosen.enemy = word == "on"; },
-           "Off keeps Morvid out of the house")
+           "--enemy",
+           [&chosen](const std::string& word) {
+               chosen.noEnemy = word == "off";
+               chosen.enemy = !chosen.noEnemy;
+           },
+           "Off sends Morvid far out of the house before she first walks, in every game of the run; a route that has "
+           "to meet her then fails")
         ->check(CLI::IsMember({"on", "off"}));
     app.add_option("--seed", chosen.seed);
     app.add_option("--fps", chosen.fps)->check(CLI::Range(10.0f, 500.0f));

@@ -28,7 +28,11 @@ struct Options {
     Difficulty difficulty = Difficulty::normal;
     int layout = 0;  ///< 0: the game draws one.
     bool extraLocks = false;
-    bool enemy = true;  ///< False keeps Morvid out of the house. A route may change this.
+    /// False sends Morvid far out of the house before she first walks, and keeps her there for the whole game. A route
+    /// may change it only before a game starts; it holds her for a while with keepHerOut().
+    bool enemy = true;
+    /// `--enemy off`: she is sent away in every game of the run, whatever a route asks for.
+    bool noEnemy = false;
     std::uint64_t seed = 1;
     float fps = 50;
     Vec2 size{1280, 720};
@@ -123,6 +127,10 @@ void walkTo(Vec3 point, float within = 0.3f);
 void walkStraightTo(Vec3 point, const Condition& until = {});
 /// Whether there is a way there as the house is now.
 bool canWalkTo(Vec3 point, float within = 0.5f);
+/// The points along the shortest walk between two points, none if there is no way.
+std::vector<Vec3> wayBetween(Vec3 from, Vec3 to);
+/// The length of that walk, infinite if there is none.
+float wayLength(Vec3 from, Vec3 to);
 /// From now on, ways lead through this place only when there is no other. Set bear traps are always avoided.
 void avoid(const Bounds& place);
 /// The same for the surroundings of something that moves, whenever it is active.
@@ -163,5 +171,6 @@ struct Obstacle {
 };
 /// Solves the obstacle of that name, unless it is solved.
 void solve(std::string_view obstacle);
+bool isSolved(std::string_view obstacle);
 
 }  // namespace playtest

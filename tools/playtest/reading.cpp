@@ -15,6 +15,9 @@ std::string report(std::string_view reason) {
     if (player())
         text += fmt::format("\n  day {}; the player stood at {}{}; the ray met {}", day(), describe(feet()),
                             hasControl() ? "" : " without control", describe(inView()));
+    if (const Object morvid = findNamed("MorvidParent"))
+        text += fmt::format("\n  Morvid stood at {}{}", describe(morvid.position()),
+                            session().isHoldingMorvid() ? ", held" : "");
     return text;
 }
 

@@ -4,7 +4,9 @@
 
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "game/enemies/morvid.h"
+#include "game/enemies/senses.h"
 #include "game/flow/day_cycle.h"
 #include "navigation_baker/navigation_baker.h"
 #include "playtest/floor_map.h"
@@ -22,15 +24,13 @@ std::map<std::string, std::function<void()>>& knownRoutes() {
     return known;
 }
 
-/// The one thing that is not done by touch. She stays switched on, because much of the house looks her up by name.
-void keepMorvidOut(bool out) {
+/// Not done by touch: `--enemy off` sends her far away before she first walks, and keeps her there. She stays switched
+/// on, because much of the house looks her up by name.
+void sendMorvidAway(Object morvid) {
     const Vec3 exile{0, 0, 600};
-    Object morvid = findNamed("MorvidParent");
-    const bool isOut = morvid.position() == exile;
-    if (!morvid || (!out && !isOut)) return;
-    if (out != isOut) morvid.moveTo(out ? at(exile) : named("MorvidStartPos").pose());
-    Ref<game::EnemyAIMorvid>(morvid)->setEnabled(!out);
-    Ref<NavAgent>(morvid)->setEnabled(!out);
+    if (morvid.position() != exile) morvid.moveTo(at(exile));
+    Ref<game::EnemyAIMorvid>(morvid)->setEnabled(false);
+    Ref<NavAgent>(morvid)->setEnabled(false);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void Session::frame() {
     // The device plays as the clock goes, so the game must keep to it too.
     if (sound_) std::this_thread::sleep_until(soundStart_ + std::chrono::duration<double>(gameSeconds_));
     watchScenes();
-    keepMorvidOut(!options().enemy);
+    watchMorvid();
     if (onlooker) onlooker();
 
     if (!afterFrame || std::exchange(inAfterFrame_, true)) return;
@@ -108,6 +108,46 @@ void Session::watchScenes() {
     }
     if (auto cycle = findComponent<game::startNewDay>()) day_ = int(cycle->daysCounter);
     if (findNamed("EscapeCam") || findNamed("EscapeCamNoMorvid")) ending_ = "escaped by car";
+}
+
+bool Session::isMorvidAway() const { return !options().enemy || options().noEnemy; }
+
+void Session::holdMorvid(bool held) {
+    if (options().noEnemy) throw Failure("this route meets Morvid, and --enemy off keeps her away");
+    if (isMorvidAway()) throw Failure("she is away for the whole game, and no route holds her or lets her go");
+    holdingMorvid_ = held;
+}
+
+// Holding her stops her mind, her legs and her senses wherever she stands. Letting go starts her legs and senses, and
+// her mind if the game has it on: it turns her on each morning, and off for the night.
+void Session::watchMorvid() {
+    const Object morvid = findNamed("MorvidParent");
+    if (morvid != morvid_) {
+        morvid_ = morvid;
+        isAway_ = isMorvidAway();
+        isHeld_ = false;
+    }
+    if (!morvid) return;
+    if (isAway_ != isMorvidAway())
+        throw Failure(isAway_ ? "she is away for the whole game, and no route brings her back"
+                              : "she can be sent away only before the game; a route holds her with keepHerOut()");
+    if (isAway_) return sendMorvidAway(morvid);
+
+    const Ref<game::EnemyAIMorvid> mind = morvid;
+    // Her body is switched off while she is knocked out, so her senses are looked up by name. Her two volumes of touch
+    // are switched off rather than what listens to them, for their news reaches a switched-off mind too.
+    const std::array<Component*, 4> body{morvid.get<NavAgent>(), morvid.descendant("MorvidEyes").get<game::EnemyEye>(),
+                                         morvid.get<Collider>(), morvid.descendant("MorvidTouch").get<Collider>()};
+    if (holdingMorvid_) {
+        if (!std::exchange(isHeld_, true) || day_ != heldOnDay_) gameHasHerOn_ = mind->isEnabled();
+        heldOnDay_ = day_;
+        if (mind->isEnabled()) gameHasHerOn_ = true;
+        mind->setEnabled(false);
+        for (Component* part : body) part->setEnabled(false);
+    } else if (std::exchange(isHeld_, false)) {
+        for (Component* part : body) part->setEnabled(true);
+        mind->setEnabled(gameHasHerOn_);
+    }
 }
 
 void Session::shot(std::string_view name) {

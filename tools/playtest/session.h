@@ -26,6 +26,11 @@ public:
     void launchAfresh();
     void frame();
     void shot(std::string_view name);
+    /// From now on, until it is called with false, she stands still wherever she is: in a new game too.
+    void holdMorvid(bool held);
+    /// Sent far away for the whole game: by `--enemy off`, or by a route that does not meet her.
+    bool isMorvidAway() const;
+    bool isHoldingMorvid() const { return holdingMorvid_; }
     /// False, and no picture, while the screen has faded to black.
     bool shotUnlessDark(std::string_view name);
     /// Adds what has been measured, if anything, to `figures`.
@@ -51,6 +56,7 @@ public:
 
 private:
     void watchScenes();
+    void watchMorvid();
 
     std::vector<std::string> errors_;
     LogRedirect log_;
@@ -66,6 +72,11 @@ private:
     int gamesStarted_ = 0, day_ = 0;
     std::string ending_;
     bool inAfterFrame_ = false;
+
+    bool holdingMorvid_ = false;
+    Object morvid_;
+    bool isAway_ = false, isHeld_ = false, gameHasHerOn_ = false;
+    int heldOnDay_ = 0;
 };
 
 Session& session();

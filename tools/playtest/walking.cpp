@@ -50,6 +50,9 @@ std::vector<Bounds> placesToShun() {
     std::vector<Object> traps;
     findAllTagged("beartrap", traps);
     for (Object trap : traps) places.push_back(grown({trap.position(), trap.position()}, 1.5f));
+    // She stands in the way while she is held.
+    if (const Object morvid = findNamed("MorvidParent"); morvid && session().isHoldingMorvid())
+        places.push_back(grown({morvid.position(), morvid.position() + axis::up * 2.5f}, 1.2f));
     for (const auto& [walker, distance] : avoidedWalkers)
         for (float part : {1.0f, 0.75f, 0.55f, 0.35f})
             if (Vec3 half(distance * part, 2.5f, distance * part); walker.isActive())
@@ -220,6 +223,22 @@ void walkTo(Vec3 point, float within) {
 bool canWalkTo(Vec3 point, float within) {
     floorMap().refresh();
     return !floorMap().findWay(feet(), point, within + highestAboveFloor, isUnder(point, within), {}).empty();
+}
+
+std::vector<Vec3> wayBetween(Vec3 from, Vec3 to) {
+    floorMap().refresh();
+    std::vector<Vec3> points;
+    for (const auto& place : floorMap().findWay(from, to, 0.5f + highestAboveFloor, isUnder(to, 0.5f), {}))
+        points.push_back(place.feet);
+    return points;
+}
+
+float wayLength(Vec3 from, Vec3 to) {
+    const std::vector<Vec3> way = wayBetween(from, to);
+    if (way.empty()) return std::numeric_limits<float>::infinity();
+    float length = glm::distance(from, way.front());
+    for (std::size_t i = 1; i < way.size(); ++i) length += glm::distance(way[i - 1], way[i]);
+    return length;
 }
 
 }  // namespace playtest

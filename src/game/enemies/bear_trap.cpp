@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/capsule_mover.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/enemies/hurt_overlays.h"
 #include "game/enemies/morvid.h"
@@ -107,6 +108,12 @@ void BearTrap::holdPlayer() {
     switchOff(joystick, crawlButtonParent, allBedButtons);
     gameController->playerStuck();
     object().setTag("BearTrapActivated");
+}
+
+void TrapSurround::onTriggerEnter(const Contact& other) {
+    if (other.hasTag("Player") || other.hasTag("golv")) return;
+    const RigidBody* body = other.collider ? other.collider->body() : nullptr;
+    if (body && !body->isKinematic()) trap->onTriggerEnter(other);
 }
 
 }  // namespace game

@@ -40,14 +40,13 @@ private:
 };
 
 /// The floor round a trap. Things are dropped at the player's own feet, so to spring a trap with one from outside its
-/// jaws, what lands here must count as having fallen in.
+/// jaws, what lands here must count as having fallen in. Only a loose thing lands: an item still lying in its place,
+/// which a trap shoved across the floor comes up against, has fallen nowhere.
 class TrapSurround : public Behaviour {
 public:
     Wire<BearTrap> trap;
 
-    void onTriggerEnter(const Contact& other) override {
-        if (!other.hasTag("Player") && !other.hasTag("golv")) trap->onTriggerEnter(other);
-    }
+    void onTriggerEnter(const Contact& other) override;
 };
 
 }  // namespace game

@@ -97,6 +97,27 @@ TEST_F(Trap, SnappedEmptyItCatchesNobodyAndIsGoneAfterItsTime) {
     }
 }
 
+TEST_F(Trap, ItsSurroundCountsWhatFallsInNotWhatItIsShovedAgainst) {
+    BearTrap& trap = setTrap();
+    const Object surround = trap.object().addChild("TrapSurround");
+    surround.add<BoxCollider>(Vec3(0), Vec3(2.6f, 0.3f, 2.6f)).setTrigger();
+    surround.add<TrapSurround>().trap = trap;
+    // A melon lying in its place, which has no body until it is picked up, and a door leaf that sweeps the trap to it.
+    Object::create("Melon", {}, at({2.2f, 0, 3})).setTag("melon").add<SphereCollider>(Vec3(0), 0.3f);
+    trap.own<RigidBody>()->setVelocity({2, 0, 0});
+    play(0.5f);
+    trap.own<RigidBody>()->setVelocity(Vec3(0));
+    play(0.5f);
+    EXPECT_FALSE(trap.beartrapOn || her.morvidHearObject);
+    EXPECT_GT(trap.object().position().x, 0.7f);  // It has reached the melon.
+
+    const Object hammer = Object::create("Hammer", {}, at({0, 2, 3})).setTag("hammer");
+    hammer.add<RigidBody>();
+    hammer.add<BoxCollider>(Vec3(0), Vec3(0.3f));
+    play(1);
+    EXPECT_TRUE(trap.beartrapOn && her.morvidHearObject);
+}
+
 TEST_F(Trap, TheOverlaysFadeEachAtItsOwnRate) {
     blood.playerStuck();
     blood.playerHit();

@@ -19,8 +19,9 @@ void waitForHerToPassTheAtticDoor(float seconds, std::string_view why) {
 
 void getLockedInAndOut() {
     Step step("locked in");
-    startGame();
+    startWithHerHeld();
     walkTo(plan::cellFront.position);
+    letHerIn();
     lookAt(plan::atticDoor.center());
     waitUntil(isAtticDoorLocked, 6, "the attic door shuts and locks itself behind the player");
     shot("attic door");
@@ -32,7 +33,6 @@ void getLockedInAndOut() {
     expect(her().playerInPrison && her().morvidHearObject && !lamp->soundOff, "the alarm calls her");
     lookAt(plan::cageDoor.center());
 
-    letHerIn();
     waitForHerToPassTheAtticDoor(90, "to come to the cell");
     waitUntil([] { return her().prisondoorClosed; }, 30, "she comes to the bars");
     expect(lamp->soundOff, "the alarm stops");
@@ -40,10 +40,13 @@ void getLockedInAndOut() {
     shot("at the bars");
     waitForHerToPassTheAtticDoor(300, "to go away again");
     waitUntil([] { return her().object().position().y < plan::atticY - 2; }, 60, "she goes away");
-    keepHerOut();
     waitUntil([] { return !findTagged("beartrap"); }, 121, "the trap that she left on her way out is gone");
 
+    // The way out leads past the foot of the attic stairs, so the player waits until she has gone further down.
+    waitUntil([] { return her().object().position().y < plan::upperY - 2; }, 240, "she goes downstairs");
+    keepHerOut();  // while the tools for the bars are fetched
     solve("cage");
+    letHerIn();
     walkTo(plan::boxRoom.middle(), 2);
     expect(day() == 1 && !her().playerInPrison && !her().playerHiding, "the player is out");
     expect(isAtticDoorLocked(), "by the crawl space, round the locked attic door");
@@ -53,7 +56,10 @@ void getLockedInAndOut() {
 void breakTheCameraFirst() {
     Step step("camera broken");
     relaunch();
-    startGame();
+    startWithHerHeld();
+    fetch(Item::hammer);
+    walkTo(plan::cellFront.position);
+    letHerIn();
     useOn(Item::hammer, "camera");
     shot("broken camera");
     walkTo(plan::cage.position);
@@ -63,7 +69,6 @@ void breakTheCameraFirst() {
 }
 
 void cell() {
-    options().enemy = false;
     getLockedInAndOut();
     breakTheCameraFirst();
 }

@@ -136,9 +136,15 @@ void surviveUnseen() {
 void hideInPlainSight(const Place& place) {
     Step step("seen going into " + std::string(place.button));
     const int today = day();
-    lureHerTo(place);
     // From further off she would give up before she got there.
-    waitUntil([] { return her().seePlayer && her().distance < 6.5f; }, 90, "she sees the player");
+    const auto seesThePlayer = [] { return her().seePlayer && her().distance < 6.5f; };
+    const auto hasGivenUp = [] { return !her().morvidHearObject && !her().MorvidSearching && !her().morvidIsFollow; };
+    // A newer noise on her way, such as a thing that she knocks over, may draw her off: then she is called again.
+    for (int call = 0; !seesThePlayer(); ++call) {
+        expect(call < 3, "she comes when called");
+        lureHerTo(place);
+        waitUntil([&] { return seesThePlayer() || hasGivenUp(); }, 90, "she sees the player");
+    }
     hideIn(place);
     waitUntil([] { return her().morvidLookUnderBed || player().isActive(); }, 30, "she finds the player");
     wait(0.5f);
@@ -146,14 +152,13 @@ void hideInPlainSight(const Place& place) {
     wait(0.8f);
     shot("taken");
     waitUntil([&] { return day() == today + 1; }, 15, "the next day");
-    keepHerOut();
     waitForControl();
     expect(glm::distance(feet(), plan::playerStart.position) < 0.3f, "awake beside the bed");
+    keepHerOut();
 }
 
 void hiding() {
-    options().enemy = false;
-    startGame();
+    startWithHerHeld();
     tryEveryPlace();
     surviveUnseen();
     for (const Place& place : {bed1, bed2, bed3, houseCoffin, yardCoffin}) {
@@ -163,6 +168,7 @@ void hiding() {
         }
         hideInPlainSight(place);
     }
+    letHerIn();
     tryOut(bed1);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/lighting.h"
 #include "engine/ui/dropdown.h"
 #include "game/flow/exit_door.h"
@@ -83,8 +84,14 @@ void findOptionsInEffect() {
     expect(findComponent<game::CheckExitDoor>()->extraLockExtreme.isActive(), "the extra lock is on the door");
 }
 
+/// She is walking, some way from where she is bound, when play stops; she stands still, and walks on after.
 void pauseAndResume(const std::function<void()>& meanwhile = [] {}) {
     const Object morvid = named("MorvidParent");
+    const auto isWalking = [&] {
+        return her().navComponent->isMoving() && her().target &&
+               glm::distance(morvid.position(), her().target.position()) > 2;
+    };
+    waitUntil(isWalking, 60, "she walks");
     press("OptionButton");
     const Vec3 stoodAt = morvid.position();
     meanwhile();
@@ -92,6 +99,7 @@ void pauseAndResume(const std::function<void()>& meanwhile = [] {}) {
     expect(morvid.position() == stoodAt && !isShown("Joystick"), "the pause stops her");
     press("Resume");
     expect(timeScale() == 1 && isShown("OptionButton"), "play goes on");
+    waitUntil([&] { return glm::distance(morvid.position(), stoodAt) > 0.3f; }, 1, "she walks on");
 }
 
 float turnOfASwipe() {
@@ -102,9 +110,6 @@ float turnOfASwipe() {
 
 void changeSensitivity() {
     Step step("sensitivity");
-    const Object morvid = named("MorvidParent");
-    const Vec3 start = morvid.position();
-    waitUntil([&] { return distance(morvid.position(), start) > 0.5f; }, 30, "she walks");
     const float slowTurn = turnOfASwipe();
     pauseAndResume([] {
         swipe(options().size * Vec2(0.42f, 0.475f), options().size * Vec2(0.5f, 0.475f), 0.3f);
@@ -126,16 +131,19 @@ void pauseWhileHidden() {
     waitForControl(1);
 }
 
+/// The trap calls her, and she is on her way when play stops. Then the player opens the trap, unless she comes first;
+/// a newer noise on her way may also draw her elsewhere.
 void pauseWhileTrapped() {
     Step step("pause while trapped");
     keepHerOut();
     const auto trap = haveHerSetATrap();
+    letHerIn();
     stepIn(trap);
     pauseAndResume();
     expect(!isShown("Joystick") && !isShown("PlayerHukarSigButton"), "the player is still held");
     lookAt(trap.position());
-    hold("TrapButton", 3, [&] { return !trap; });
-    waitForControl(1);
+    hold("TrapButton", 3, [&] { return !trap || her().playerGetCaught; });
+    her().playerGetCaught ? sleepItOff() : waitForControl(1);
 }
 
 void menu() {

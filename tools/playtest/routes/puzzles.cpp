@@ -10,6 +10,8 @@ namespace {
 /// Solves an obstacle, and takes whatever this game's layout has put behind it.
 void winPrize(std::string_view obstacle, std::string_view place) {
     Step step(fmt::format("win the prize of the {}", obstacle));
+    // Then an earlier puzzle needed what it kept, and took it.
+    const bool wasSolved = isSolved(obstacle);
     solve(obstacle);
     std::optional<Item> prize;
     for (const Object& child : named(place).children())
@@ -18,8 +20,10 @@ void winPrize(std::string_view obstacle, std::string_view place) {
             approach(child);
         }
     shot(obstacle);
-    // An earlier puzzle may have needed it already.
-    if (prize) fetch(*prize);
+    if (wasSolved && !prize) return;
+    expect(prize.has_value(), "there is a prize behind it");
+    fetch(*prize);
+    expect(heldItem() == prize, "the prize is in hand");
 }
 
 void puzzles() {

@@ -5,9 +5,13 @@
 namespace playtest {
 namespace {
 
+/// She is held while each piece is fetched, and the piece goes into the frame with her in play.
 void completePicture() {
     for (std::size_t piece = 0; piece < 4; ++piece) {
+        keepHerOut();
         fetch(game::nthOf(Item::picturePiece1, piece));
+        walkTo(plan::hallTable.inFront(1.8f));
+        letHerIn();
         walkTo(plan::hallTable.inFront(0.8f));
         expect(!heldItem(), "the piece is in the frame");
     }
@@ -32,11 +36,8 @@ void getCaught() {
 }
 
 void sixthDay() {
-    options().enemy = false;
-    startGame();
+    startWithHerHeld();
     completePicture();
-
-    letHerIn();
     for (int morning = 2; morning <= 6; ++morning) {
         getCaught();
         waitForControl();

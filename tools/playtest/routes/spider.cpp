@@ -32,8 +32,28 @@ void getBitten() {
     expect(spider().spiderInNest && !spider().SpiderBitePlayer, "it is back in its nest");
 }
 
+/// The morning after the bite she may still be after the noise that the loft made. The player waits under a bed until
+/// she has searched up there and gone down to the ground floor or the cellar, and any trap that she set is gone.
+void waitOutHerSearch() {
+    Step step("wait out her search");
+    walkTo(plan::bed1.inFront(1.2f));
+    press("BedButton1");
+    waitUntil([] { return !player().isActive(); }, 2, "the player is hidden");
+    const auto isDown = [] { return her().object().position().y < plan::upperY - 2; };  // Clear of all the stairs up.
+    waitUntil([&] { return isCalm() && isDown(); }, 240, "she has searched and gone down");
+    // One that she sets on the stairs up may leave no way past it.
+    waitUntil([] { return !findTagged("beartrap"); }, 121, "the trap that she left is gone");
+    press("BedButton1");
+    waitForControl(1);
+}
+
 void lureItAndLeave() {
     Step step("lured");
+    waitOutHerSearch();
+    keepHerOut();
+    fetch(Item::meat);
+    approach(tagged("platevind"));
+    letHerIn();
     useOn(Item::meat, "platevind");
     waitUntil([] { return spider().spiderStartEat; }, 5, "it eats");
     expect(spider().meatOnPlate.isActive(), "the meat lies on the dish");
@@ -46,8 +66,10 @@ void lureItAndLeave() {
 
 void shutItIn() {
     Step step("shut in");
+    keepHerOut();
     arm(Item::crossbow);
     walkTo(outOfRange);
+    letHerIn();
     lookAt(plan::spiderHatchButton.center() + axis::up * 0.2f);
     fire();
     waitUntil([] { return !spider().object().isOn(); }, 2, "the hatch drops");
@@ -58,8 +80,10 @@ void shutItIn() {
 
 void shootIt() {
     Step step("shot");
+    keepHerOut();
     arm(Item::shotgun);
     walkTo(outOfRange);
+    letHerIn();
     lookAt(spiderBody());
     shot("spider in its nest");
     stirItUp();
@@ -69,20 +93,20 @@ void shootIt() {
     waitUntil([] { return spider().spiderDead; }, 1, "it dies");
     wait(2);
     shot("dead spider");
-    letHerIn();
     waitUntil([] { return her().morvidIsFollow; }, 1, "she comes to avenge it");
     waitUntil([] { return !spider().object().isOn(); }, 7, "it is gone");
 }
 
 void spiderLoft() {
-    options().enemy = false;
-    startGame();
+    startWithHerHeld();
+    solve("loft door");
+    letHerIn();
     getBitten();
     lureItAndLeave();
     shutItIn();
 
     relaunch();
-    startGame();
+    startWithHerHeld();
     solve("loft door");
     shootIt();
 }

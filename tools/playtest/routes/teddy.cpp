@@ -8,15 +8,11 @@ namespace {
 namespace plan = scenes::plan;
 
 void teddy() {
-    options().enemy = false;
-    startGame();
+    startWithHerHeld();
     solve("secret door");
     fetch(Item::teddy);
-    if (!game::isPractice()) {
-        letHerIn();
-        waitUntil([] { return her().morvidIsFollow; }, 1, "she comes for whoever has the teddy");
-        keepHerOut();
-    }
+    letHerIn();
+    if (!game::isPractice()) waitUntil([] { return her().morvidIsFollow; }, 1, "she comes for whoever has the teddy");
 
     walkTo(plan::teddyPlace.inFront(1.1f));
     lookAt(plan::teddyPlace.point(0, 1.2f, 0));
@@ -29,6 +25,9 @@ void teddy() {
     wait(3);
     shot("ombrelise");
 
+    keepHerOut();  // for the gathering of the keys
+    unlockTheExitDoor();
+    letHerIn();
     leaveByTheDoor();
     wait(1);
     expect(findComponent<game::startEndScene>()->cam2.isActive(), "the teddy's ending plays");

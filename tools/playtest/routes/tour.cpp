@@ -1,5 +1,6 @@
 #include "look/viewfinder.h"
 #include "playtest/album/album.h"
+#include "playtest/encounters.h"
 #include "playtest/session.h"
 #include "scenes/house/plan.h"
 
@@ -21,28 +22,27 @@ void lookAround(const plan::Room& room) {
     }
 }
 
-/// False if the room is locked, or she catches the player on the way.
+/// Walks into the room, unless there is no way in as the house is now: then it is locked, and false.
 bool walkInto(const plan::Room& room) {
+    Step step("walk into the " + std::string(room.name));
     const float nearEnough = std::min(room.inside().size().x, room.inside().size().z) / 2 - 0.5f;
-    try {
-        if (!canWalkTo(room.middle(), nearEnough)) return false;
-        walkTo(room.middle(), nearEnough);
-        return true;
-    } catch (const LostControl&) {
-        waitUntil([] { return hasControl() || sceneName() == "Menu"; }, 180, "the next morning");
-        if (sceneName() == "Menu") startGame();
-        return false;
-    }
+    if (!canWalkTo(room.middle(), nearEnough)) return false;
+    const auto isIn = [&] { return room.inside().contains(feet() + axis::up); };
+    walkTo(room.middle(), nearEnough);
+    if (!isIn()) walkTo(room.middle(), 1);  // That far off may still be on the stairs.
+    expect(isIn(), "the player is in the room");
+    return true;
 }
 
-/// A room that the player does not get into is looked round with a camera of the tour's own, while the game goes on.
+/// She is held where the day puts her, for the tour checks nothing of hers and a capture would cut the walk short. A
+/// room that the player does not get into is looked round with a camera of the tour's own.
 void walkThroughEveryRoom() {
-    options().difficulty = Difficulty::easy;  // or the walk would be mostly captures and mornings
-    startGame();
+    startWithHerHeld();
     int walked = 0;
     for (const plan::Room* room : plan::rooms) walkInto(*room) ? void(++walked) : lookAround(*room);
+    fmt::print("walked into {} of the {} rooms; the others are locked\n", walked, plan::rooms.size());
     session().figures["rooms_walked"] = std::to_string(walked);
-    session().figures["rooms_only_looked_at"] = std::to_string(int(plan::rooms.size()) - walked);
+    session().figures["rooms_locked"] = std::to_string(int(plan::rooms.size()) - walked);
 }
 
 void tour() { options().shots.empty() ? walkThroughEveryRoom() : pictureEverything(); }
