@@ -15,8 +15,9 @@ constexpr float reach = 11;
 Vec3 chestOf(Object her) { return her.position() + axis::up * 2.4f; }
 
 /// Where the dart meets her chest, for the way she walks and the way it drops.
+constexpr float dartSpeed = 30;
+
 Vec3 aimAt(Object her) {
-    constexpr float dartSpeed = 30;
     const float flight = glm::distance(eye().position(), chestOf(her)) / dartSpeed;
     const Vec3 walking = her.get<NavAgent>()->velocity();
     return chestOf(her) + walking * flight - gravity() * (flight * flight / 2);
@@ -38,6 +39,13 @@ float secondsToArm() {
         at = lying.position();
     }
     return 1.5f * way / 5 + 4;
+}
+
+float secondsToShoot(const Watch& watch) {
+    constexpr float degreesASecond = 540, steadying = 0.3f;
+    const Vec3 way = glm::normalize(aimAt(watch.body()) - eye().position());
+    const float turn = glm::degrees(std::acos(glm::clamp(glm::dot(way, eye().forward()), -1.0f, 1.0f)));
+    return turn / degreesASecond + steadying + glm::distance(eye().position(), chestOf(watch.body())) / dartSpeed;
 }
 
 bool hasClearShot(const Watch& watch) {

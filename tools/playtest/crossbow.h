@@ -11,6 +11,8 @@ bool isArmed();
 float secondsToArm();
 /// She is in reach and in view, and nothing is in the dart's way either: it leaves the crossbow, not the eye.
 bool hasClearShot(const Watch& watch);
+/// About how long turning to her, aiming and the dart's flight take, from where the player looks now.
+float secondsToShoot(const Watch& watch);
 /// Turns to where the dart will meet her and shoots. Whether it knocked her out.
 bool shootAt(const Watch& watch);
 

@@ -115,7 +115,21 @@ private:
             if (const auto* boards = ear->object().get<BoxCollider>()) avoid(grown(boards->bounds(), 0.4f));
     }
 
-    /// Goes within reach of her, unless she comes, and shoots when nothing is in the way.
+    /// Seconds before she has the player, at her chasing pace, the way being at least the straight line.
+    float secondsUntilSheCatches() const {
+        const float speed = std::max(her().morvidsVarSpeed, 1.0f);
+        return (glm::distance(feet(), watch_->body().position()) - Watch::catchDistance) / speed;
+    }
+    /// Standing to shoot is safe while she is too far to catch the player before the dart is in her, or, with
+    /// something still in the dart's way, far enough for a run once she is nearer.
+    bool isSafeToStandAndShoot() const {
+        if (!watch_->isChasing() && !isClose()) return true;
+        constexpr float leadForARun = 2, spare = 0.3f;
+        return secondsUntilSheCatches() > (hasClearShot(*watch_) ? secondsToShoot(*watch_) + spare : leadForARun);
+    }
+
+    /// Goes within reach of her, unless she comes, and shoots when nothing is in the way. When she is too near for
+    /// that to be safe, gets away instead.
     void shoot() {
         Step step("shoot her");
         if (!hasClearShot(*watch_) && !watch_->isChasing() && !isClose()) {
@@ -123,6 +137,8 @@ private:
             walkTo(watch_->body().position(), 5);
             return wait(1);
         }
+        if (!isSafeToStandAndShoot()) return watch_->isChasing() ? runAndHide() : keepAway();
+        isAlarmed_ = [this] { return isArmed() && watch_->isAwake() && !isSafeToStandAndShoot(); };
         if (shootAt(*watch_)) ++knockOuts_;
     }
 
