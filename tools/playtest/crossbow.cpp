@@ -14,9 +14,9 @@ constexpr float reach = 11;
 
 Vec3 chestOf(Object her) { return her.position() + axis::up * 2.4f; }
 
-/// Where the dart meets her chest, for the way she walks and the way it drops.
 constexpr float dartSpeed = 30;
 
+/// Where the dart meets her chest, for the way she walks and the way it drops.
 Vec3 aimAt(Object her) {
     const float flight = glm::distance(eye().position(), chestOf(her)) / dartSpeed;
     const Vec3 walking = her.get<NavAgent>()->velocity();
