@@ -41,7 +41,6 @@ Sequence cameraSeeTrigger::soundAlarm() {
     noiceObject3.switchOn();
     co_await seconds(alarmInterval);
     noiceObject4.switchOn();
-    cameraAlarm->soundOff = true;
 }
 
 void morvidClosePrisondoor::onTriggerEnter(const Contact& other) {
