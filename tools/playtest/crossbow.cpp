@@ -10,7 +10,9 @@
 namespace playtest {
 namespace {
 
-constexpr float reach = 11;
+// Within her sight on normal, but not by much: she is often facing elsewhere, and a shot from further keeps out of her
+// arms' way.
+constexpr float reach = 20;
 
 Vec3 chestOf(Object her) { return her.position() + axis::up * 2.4f; }
 
@@ -24,6 +26,15 @@ Vec3 aimAt(Object her) {
 }
 
 }  // namespace
+
+Vec3 aimPoint(const Watch& watch) { return aimAt(watch.body()); }
+
+bool isAimed(const Watch& watch) {
+    constexpr float within = 1.5f;
+    const Vec3 way = glm::normalize(aimAt(watch.body()) - eye().position());
+    return glm::degrees(std::acos(glm::clamp(glm::dot(way, eye().forward()), -1.0f, 1.0f))) < within &&
+           hasClearShot(watch);
+}
 
 bool isArmed() { return heldItem() == Item::crossbow && isShown("ShootArrowButton"); }
 

@@ -11,6 +11,10 @@ bool isArmed();
 float secondsToArm();
 /// She is in reach and in view, and nothing is in the dart's way either: it leaves the crossbow, not the eye.
 bool hasClearShot(const Watch& watch);
+/// Where to look to have the dart meet her.
+Vec3 aimPoint(const Watch& watch);
+/// The view is on that point and the shot is clear: pressing now knocks her out.
+bool isAimed(const Watch& watch);
 /// About how long turning to her, aiming and the dart's flight take, from where the player looks now.
 float secondsToShoot(const Watch& watch);
 /// Turns to where the dart will meet her and shoots. Whether it knocked her out.

@@ -15,6 +15,7 @@ namespace {
 using Place = FloorMap::Place;
 
 std::vector<Bounds> avoided;
+std::function<Vec3()> keptInView;
 std::vector<std::pair<Object, float>> avoidedWalkers;
 
 Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
@@ -83,8 +84,11 @@ public:
             Vec3 toAim = level(way_[aim_].feet - feet());
             bool isLastLeg = aim_ + 1 == way_.size();
             if (isLastLeg && glm::length(toAim) < 0.1f) return End::arrived;
-            Vec3 view = level(ahead(5).feet - feet());
-            if (glm::length(view) > 1) look.turnTowards(glm::normalize(view) + axis::down * 0.1f);
+            if (keptInView) {
+                look.turnTowards(keptInView() - eye().position());
+            } else if (Vec3 view = level(ahead(5).feet - feet()); glm::length(view) > 1) {
+                look.turnTowards(glm::normalize(view) + axis::down * 0.1f);
+            }
             stick.push(isLastLeg ? toAim * std::min(2.0f, options().fps / 12)
                                  : normalizedOrZero(toAim) * StickThumb::allTheWay);
         }
@@ -159,6 +163,9 @@ void wriggleFree(Vec3 blockedWay, int attempt) {
 }
 
 }  // namespace
+
+KeepInView::KeepInView(std::function<Vec3()> point) { keptInView = std::move(point); }
+KeepInView::~KeepInView() { keptInView = {}; }
 
 void avoid(const Bounds& place) { avoided.push_back(place); }
 

@@ -1,5 +1,6 @@
 #include "engine/core/boxes.h"
 #include "engine/physics/collider.h"
+#include "game/interaction/item_table.h"
 #include "playtest/body.h"
 #include "playtest/crossbow.h"
 #include "playtest/escapes.h"
@@ -81,11 +82,14 @@ private:
         if (her().playerInHole && (watch_->isChasing() || isThreatenedOutside())) return lieLow();
         if (isArmed() && watch_->isAwake()) return shoot();
         if (watch_->isChasing()) return runAndHide();
-        if (isThreatened()) return keepAway();
+        // With nothing to knock her out, a refuge that the player reaches well before her beats being seen.
+        if (isThreatened()) return isArmed() ? keepAway() : runAndHide();
 
         const bool canArm = isArmed() || findTagged("arrow");
         if (canArm && !isArmed() && (watch_->isAwake() || isTimeToArm())) {
-            Step step("arm");
+            // While she is up, the crossbow waits where it lies until the way to it is out of her reach.
+            if (watch_->isAwake() && isWeaponNearHer()) return keepAway();
+            Step step(watch_->isAwake() ? "arm, she is up" : "arm");
             isAlarmed_ = [this] { return watch_->isChasing() || isThreatened(); };
             fetch(Item::crossbow);
             fetch(Item::dart);
@@ -107,6 +111,20 @@ private:
     bool isThreatenedOutside() const {
         return her().isRunning() && !her().isKnockedOut() && watch_->isInDanger(feet());
     }
+    /// Whether the crossbow or the dart that the player lacks, or the way to it, lies near her or in her sight.
+    bool isWeaponNearHer() const {
+        Vec3 at = feet();
+        for (const Item item : {Item::crossbow, Item::dart}) {
+            if (heldItem() == item) continue;
+            const Object lying = findTagged(game::kindOf(item).tag);
+            if (!lying) continue;
+            if (watch_->isInDanger(lying.position())) return true;
+            for (const Vec3& point : wayBetween(at, lying.position()))
+                if (watch_->isInDanger(point)) return true;
+            at = lying.position();
+        }
+        return false;
+    }
     bool isClose() const { return isThreatened() && Watch::apart(feet(), watch_->body().position()) < 8; }
 
     /// The boards give the player away.
@@ -124,12 +142,12 @@ private:
     /// something still in the dart's way, far enough for a run once she is nearer.
     bool isSafeToStandAndShoot() const {
         if (!watch_->isChasing() && !isClose()) return true;
-        constexpr float leadForARun = 2, spare = 0.3f;
+        constexpr float leadForARun = 0.6f, spare = 0.3f;
         return secondsUntilSheCatches() > (hasClearShot(*watch_) ? secondsToShoot(*watch_) + spare : leadForARun);
     }
 
-    /// Goes within reach of her, unless she comes, and shoots when nothing is in the way. When she is too near for
-    /// that to be safe, gets away instead.
+    /// Goes within reach of her, unless she comes, and shoots when nothing is in the way. When she is too near to
+    /// stand and aim, backs away with the crossbow on her if she is giving chase, or gets away if not.
     void shoot() {
         Step step("shoot her");
         if (!hasClearShot(*watch_) && !watch_->isChasing() && !isClose()) {
@@ -137,9 +155,16 @@ private:
             walkTo(watch_->body().position(), 5);
             return wait(1);
         }
-        if (!isSafeToStandAndShoot()) return watch_->isChasing() ? runAndHide() : keepAway();
+        if (!isAimed(*watch_) && !isSafeToStandAndShoot()) return watch_->isChasing() ? fallBack() : keepAway();
         isAlarmed_ = [this] { return isArmed() && watch_->isAwake() && !isSafeToStandAndShoot(); };
         if (shootAt(*watch_)) ++knockOuts_;
+    }
+
+    /// Backs away from her with the crossbow on her, to shoot as soon as the dart would meet her.
+    void fallBack() {
+        Step step("fall back");
+        KeepInView view([this] { return aimPoint(*watch_); });
+        runAndHide([this] { return isAimed(*watch_); });
     }
 
     /// Goes out of her sight, or at least away from her, and waits there a moment.
@@ -154,10 +179,10 @@ private:
 
     /// Makes for the handiest refuge that the player reaches well before her, thinking again now and then, or else
     /// runs where she is not. Getting in while she looks on is safe only with time to spare before she is there.
-    void runAndHide() {
+    void runAndHide(const Condition& orElse = {}) {
         Step step("run");
         const double until = session().gameSeconds() + 2;
-        isAlarmed_ = [until] { return session().gameSeconds() > until; };
+        isAlarmed_ = [until, orElse] { return session().gameSeconds() > until || (orElse && orElse()); };
         const Vec3 from = feet(), her = watch_->body().position();
         const float speed = std::max(this->her().morvidsVarSpeed, 1.0f);
         // How long it takes the player to get there, at a run and by a way somewhat longer than the straight line.
