@@ -86,7 +86,7 @@ private:
         if (isThreatened()) return isArmed() ? keepAway() : runAndHide();
 
         const bool canArm = isArmed() || findTagged("arrow");
-        if (canArm && !isArmed() && (watch_->isAwake() || isTimeToArm())) {
+        if (canArm && !isArmed() && (watch_->isAwake() || isTimeToArm()) && !isOnTheWayOut()) {
             // While she is up, the crossbow waits where it lies until the way to it is out of her reach.
             if (watch_->isAwake() && isWeaponNearHer()) return keepAway();
             Step step(watch_->isAwake() ? "arm, she is up" : "arm");
@@ -98,12 +98,16 @@ private:
             isAlarmed_ = [this] { return watch_->isAwake() || isThreatened(); };
             wait(1);
         } else {
-            isAlarmed_ = [this] { return watch_->isChasing() || isThreatened() || (!isArmed() && isTimeToArm()); };
+            isAlarmed_ = [this] {
+                return watch_->isChasing() || isThreatened() || (!isArmed() && isTimeToArm() && !isOnTheWayOut());
+            };
             isByCar() ? leaveByCar() : leaveByTheDoor();
         }
     }
 
     const game::EnemyAIMorvid& her() const { return watch_->her(); }
+    /// With the last key in hand, going back for the crossbow takes longer than going.
+    static bool isOnTheWayOut() { return heldItem() == (isByCar() ? Item::carKey : Item::exitKey); }
     /// Whether she may be up again before the player, going now, has the crossbow loaded.
     bool isTimeToArm() const { return !watch_->isAwake() && watch_->secondsUntilSheWakes() < secondsToArm() + 10; }
     bool isThreatened() const { return !her().playerInHole && isThreatenedOutside(); }
