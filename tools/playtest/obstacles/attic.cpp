@@ -3,6 +3,7 @@
 #include "game/house/cage_door.h"
 #include "game/interaction/pick_up.h"
 #include "game/interaction/plank_hole.h"
+#include "playtest/encounters.h"
 #include "playtest/obstacles/obstacles.h"
 
 namespace playtest {
@@ -58,15 +59,25 @@ const Obstacle loftDoor{
 
 bool isSpiderOutOfTheWay() {
     auto spider = findComponent<game::spiderControll>();
-    // The meal is short and there is only one: after it, there is nothing for it but to be quick.
-    return !spider || spider->spiderStartEat || (!findTagged("platevind") && !spider->foodTime);
+    return !spider || !spider->object().isOn() || spider->spiderStartEat;
 }
-void feedSpider() {
-    useOn(Item::meat, "platevind");
-    waitUntil(isSpiderOutOfTheWay, 20, "the spider eats");
+/// The meal is short and there is only one. Once it is eaten, a dart in the button over the nest shuts the hatch.
+void feedOrShutInSpider() {
+    if (findTagged("platevind")) {
+        useOn(Item::meat, "platevind");
+        waitUntil(isSpiderOutOfTheWay, 20, "the spider eats");
+        return;
+    }
+    const auto& spider = *findComponent<game::spiderControll>();
+    arm(Item::crossbow);
+    walkTo(plan::spiderLoft.point(-10.8f, 20.5f));  // As near to the nest as the spider allows.
+    waitUntil([&] { return spider.spiderInNest; }, 20, "the spider is in its nest");
+    lookAt(plan::spiderHatchButton.center() + axis::up * 0.2f);
+    fire();
+    waitUntil(isSpiderOutOfTheWay, 2, "the hatch drops");
 }
 const Obstacle spider{
-    {"spider", grown({plan::spiderLoftPrize, plan::spiderLoftPrize}, 1.5f), isSpiderOutOfTheWay, feedSpider}};
+    {"spider", grown({plan::spiderLoftPrize, plan::spiderLoftPrize}, 1.5f), isSpiderOutOfTheWay, feedOrShutInSpider}};
 
 }  // namespace
 }  // namespace playtest
