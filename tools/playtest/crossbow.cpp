@@ -25,16 +25,19 @@ Vec3 aimAt(Object her) {
     return chestOf(her) + walking * flight - gravity() * (flight * flight / 2);
 }
 
+constexpr float aimedWithin = 1.5f;  // Degrees.
+
+/// How far the view is off the point that the dart should go to.
+float degreesOffAim(const Watch& watch) {
+    const Vec3 way = glm::normalize(aimAt(watch.body()) - eye().position());
+    return glm::degrees(std::acos(glm::clamp(glm::dot(way, eye().forward()), -1.0f, 1.0f)));
+}
+
 }  // namespace
 
 Vec3 aimPoint(const Watch& watch) { return aimAt(watch.body()); }
 
-bool isAimed(const Watch& watch) {
-    constexpr float within = 1.5f;
-    const Vec3 way = glm::normalize(aimAt(watch.body()) - eye().position());
-    return glm::degrees(std::acos(glm::clamp(glm::dot(way, eye().forward()), -1.0f, 1.0f))) < within &&
-           hasClearShot(watch);
-}
+bool isAimed(const Watch& watch) { return degreesOffAim(watch) < aimedWithin && hasClearShot(watch); }
 
 bool isArmed() { return heldItem() == Item::crossbow && isShown("ShootArrowButton"); }
 
@@ -54,9 +57,8 @@ float secondsToArm() {
 
 float secondsToShoot(const Watch& watch) {
     constexpr float degreesASecond = 540, steadying = 0.3f;
-    const Vec3 way = glm::normalize(aimAt(watch.body()) - eye().position());
-    const float turn = glm::degrees(std::acos(glm::clamp(glm::dot(way, eye().forward()), -1.0f, 1.0f)));
-    return turn / degreesASecond + steadying + glm::distance(eye().position(), chestOf(watch.body())) / dartSpeed;
+    return degreesOffAim(watch) / degreesASecond + steadying +
+           glm::distance(eye().position(), chestOf(watch.body())) / dartSpeed;
 }
 
 bool hasClearShot(const Watch& watch) {
@@ -75,10 +77,10 @@ bool hasClearShot(const Watch& watch) {
 
 bool shootAt(const Watch& watch) {
     LookThumb thumb;
-    const auto isAimed = [&] {
-        return thumb.turnTowards(aimAt(watch.body()) - eye().position()) < 1.5f && hasClearShot(watch);
+    const auto isOnHer = [&] {
+        return thumb.turnTowards(aimAt(watch.body()) - eye().position()) < aimedWithin && hasClearShot(watch);
     };
-    if (!waitFor(isAimed, 6)) return false;
+    if (!waitFor(isOnHer, 6)) return false;
     press("ShootArrowButton");
     return waitFor([&] { return watch.her().isKnockedOut(); }, 1.5f);
 }

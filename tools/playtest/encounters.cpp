@@ -2,6 +2,7 @@
 
 #include "engine/physics/raycast.h"
 #include "game/enemies/noise_marker.h"
+#include "game/enemies/spider.h"
 #include "game/interaction/item_table.h"
 #include "playtest/body.h"
 #include "playtest/session.h"
@@ -119,6 +120,14 @@ void track(const std::function<Vec3()>& point, const Condition& until, float sec
 }
 
 void fire() { press(triggerOf(heldItem().value_or(Item::shotgun))); }
+
+void shutTheSpiderIn() {
+    const auto& spider = *findComponent<game::spiderControll>();
+    waitUntil([&] { return spider.spiderInNest; }, 20, "the spider is in its nest");
+    lookAt(scenes::plan::spiderHatchButton.center() + axis::up * 0.2f);
+    fire();
+    waitUntil([&] { return !spider.object().isOn(); }, 2, "the hatch drops");
+}
 
 Ref<game::BearTrap> haveHerSetATrap() {
     for (int attempt = 0; attempt < 8; ++attempt) {

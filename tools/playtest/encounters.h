@@ -39,4 +39,10 @@ void track(const std::function<Vec3()>& point, const Condition& until, float sec
 /// Fires the weapon in the hand.
 void fire();
 
+/// As near to the spider's nest as it lets the player come.
+constexpr Vec3 besideTheNest = scenes::plan::spiderLoft.point(-10.8f, 20.5f);
+/// From beside the nest, with the crossbow loaded: waits for the spider to be in, and drops the hatch over it with a
+/// dart in its button.
+void shutTheSpiderIn();
+
 }  // namespace playtest

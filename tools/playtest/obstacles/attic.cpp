@@ -68,13 +68,9 @@ void feedOrShutInSpider() {
         waitUntil(isSpiderOutOfTheWay, 20, "the spider eats");
         return;
     }
-    const auto& spider = *findComponent<game::spiderControll>();
     arm(Item::crossbow);
-    walkTo(plan::spiderLoft.point(-10.8f, 20.5f));  // As near to the nest as the spider allows.
-    waitUntil([&] { return spider.spiderInNest; }, 20, "the spider is in its nest");
-    lookAt(plan::spiderHatchButton.center() + axis::up * 0.2f);
-    fire();
-    waitUntil(isSpiderOutOfTheWay, 2, "the hatch drops");
+    walkTo(besideTheNest);
+    shutTheSpiderIn();
 }
 const Obstacle spider{
     {"spider", grown({plan::spiderLoftPrize, plan::spiderLoftPrize}, 1.5f), isSpiderOutOfTheWay, feedOrShutInSpider}};

@@ -7,8 +7,8 @@ namespace {
 
 namespace plan = scenes::plan;
 
-/// As near to the nest as the spider allows, and a step nearer than that.
-constexpr Vec3 outOfRange = plan::spiderLoft.point(-10.8f, 20.5f), inRange = plan::spiderLoft.point(-13, 17.5f);
+/// A step nearer to the nest than the spider allows.
+constexpr Vec3 inRange = plan::spiderLoft.point(-13, 17.5f);
 constexpr Vec3 outside = plan::spiderLoftDoor.point(0, 0, -3);
 
 const game::spiderControll& spider() { return *named("Spider").get<game::spiderControll>(); }
@@ -68,11 +68,9 @@ void shutItIn() {
     Step step("shut in");
     keepHerOut();
     arm(Item::crossbow);
-    walkTo(outOfRange);
+    walkTo(besideTheNest);
     letHerIn();
-    lookAt(plan::spiderHatchButton.center() + axis::up * 0.2f);
-    fire();
-    waitUntil([] { return !spider().object().isOn(); }, 2, "the hatch drops");
+    shutTheSpiderIn();
     walkTo(plan::spiderHatch.inFront(2));
     wait(3);
     expect(hasControl() && day() == 2, "the loft is safe");
@@ -82,7 +80,7 @@ void shootIt() {
     Step step("shot");
     keepHerOut();
     arm(Item::shotgun);
-    walkTo(outOfRange);
+    walkTo(besideTheNest);
     letHerIn();
     lookAt(spiderBody());
     shot("spider in its nest");
