@@ -84,7 +84,7 @@ bool goAndAim(Object target) {
 
     std::vector<Vec3> tried;
     for (const auto& stance : stances) {
-        for (int attempt = 0; attempt < 6; ++attempt) {
+        for (int attempt = 0; attempt < 6 && target; ++attempt) {
             const Sights sights(target);
             Vec3 chosen;
             auto hasView = [&](const Place& place) {
@@ -135,10 +135,12 @@ bool toggle(Object cover) {
 
 /// Opens what is shut, nearest first. What did not help is shut again, since an open drawer hides the one below.
 bool uncover(Object target) {
+    if (!target) return false;
     const std::vector<Object> covers = coversNear(target);
-    for (std::size_t i = 1; i < covers.size(); ++i)
+    for (std::size_t i = 1; i < covers.size() && target; ++i)
         if (isOpen(covers[i]) && toggle(covers[i]) && goAndAim(target)) return true;
     for (Object cover : covers) {
+        if (!target) return false;
         if (!toggle(cover)) continue;
         if (goAndAim(target)) return true;
         if (cover.get<game::Openable>()) toggle(cover);
@@ -148,7 +150,7 @@ bool uncover(Object target) {
 
 /// Another of the same item that lies on it, as the planks do once they are knocked down: a player takes the top one.
 bool goAndAimAtOneOnTop(Object target) {
-    if (!game::itemTagged(target.tag())) return false;
+    if (!target || !game::itemTagged(target.tag())) return false;
     std::vector<Object> likeIt;
     findAllTagged(target.tag(), likeIt);
     return std::any_of(likeIt.begin(), likeIt.end(), [&](Object other) {
@@ -198,16 +200,26 @@ void pressOpen(Object target) {
     }
 }
 
-void approach(Object target) {
+namespace {
+
+/// Whether the object ends in view. It is false when the object went on the way: a press that met nothing to use
+/// is kept by the game for the next item the view rests on, so an item can come into the hand while it is approached.
+bool bringIntoView(Object target) {
     Step step("approach " + describe(target));
     clearWayTo(middleOf(target));
-    if (!goAndAim(target) && !uncover(target) && !goAndAimAtOneOnTop(target))
-        throw Failure("it cannot be seen from any place within reach");
+    if (goAndAim(target) || uncover(target) || goAndAimAtOneOnTop(target)) return true;
+    if (target) throw Failure("it cannot be seen from any place within reach");
+    return false;
 }
 
+}  // namespace
+
+void approach(Object target) { expect(bringIntoView(target), "it is still there"); }
+
 void use(Object target) {
-    approach(target);
-    press("PickUpButton");
+    const bool isItem = game::itemTagged(target.tag()).has_value();
+    if (bringIntoView(target)) return press("PickUpButton");
+    expect(isItem, "it is still there");
 }
 
 void open(Object target) {

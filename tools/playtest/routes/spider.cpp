@@ -40,9 +40,10 @@ void waitOutHerSearch() {
     press("BedButton1");
     waitUntil([] { return !player().isActive(); }, 2, "the player is hidden");
     const auto isDown = [] { return her().object().position().y < plan::upperY - 2; };  // Clear of all the stairs up.
-    waitUntil([&] { return isCalm() && isDown(); }, 240, "she has searched and gone down");
-    // One that she sets on the stairs up may leave no way past it.
-    waitUntil([] { return !findTagged("beartrap"); }, 121, "the trap that she left is gone");
+    // A trap that she sets on the stairs up may leave no way past it. All at once, for she walks on while it lasts and
+    // may come back up.
+    waitUntil([&] { return isCalm() && isDown() && !findTagged("beartrap"); }, 360,
+              "she has searched and gone down, and any trap that she left is gone");
     press("BedButton1");
     waitForControl(1);
 }
