@@ -12,30 +12,42 @@ namespace {
 
 std::string_view triggerOf(Item weapon) { return weapon == Item::crossbow ? "ShootArrowButton" : "ShootGunButton"; }
 
+/// The walk from hiding to a trap's run-up, in seconds a metre, and what doors and the run-up add: more than the
+/// robot ever takes, so that a trap it sets out for still lies there when it comes.
+constexpr float secondsPerMetre = 0.4f, secondsBesides = 10;
+
+/// She has gone so far that she takes a while to come back to the trap's noise.
+bool isFarFrom(Object trap) { return wayLength(named("MorvidParent").position(), trap.position()) > 30; }
+
+/// Ends with her kept out, either far off or where she stood when the trap had no more time left than the walk to it
+/// takes: an untouched trap is gone 120 s after it was set.
 Ref<game::BearTrap> haveHerSearch() {
     Step step("have her search");
     keepHerOut();
     fetch(Item::wrench);
     walkTo(scenes::plan::study.point(-22.5f, 11), 1);  // Far from any stairs.
     makeNoiseByDropping();
-    walkTo(scenes::plan::bed1.inFront(1.2f));
+    fetch(Item::wrench);  // Into hiding with the player, so that no fetching stands between hiding and the trap.
+    const Vec3 hiding = scenes::plan::bed1.inFront(1.2f);
+    walkTo(hiding);
     press("BedButton1");
     letHerIn();
     waitUntil([] { return bool(findTagged("beartrap")); }, 120, "she drops a trap");
     wait(3);
-    // So far that she takes a while to come back to its noise.
-    const Object trap = findTagged("beartrap"), morvid = named("MorvidParent");
+    const Ref<game::BearTrap> trap = findTagged("beartrap");
+    const float walk = wayLength(hiding, trap.position()) * secondsPerMetre + secondsBesides;
     double lookedAt = 0;
-    const auto isFar = [&] {
+    const auto isDone = [&] {
+        if (trap->timer < walk) return true;
         if (gameTime() - lookedAt < 0.5) return false;
         lookedAt = gameTime();
-        return wayLength(morvid.position(), trap.position()) > 30;
+        return isFarFrom(trap);
     };
-    waitUntil(isFar, 240, "she walks far off");
+    waitUntil(isDone, 120, "she walks far off, or the trap runs out of time");
     keepHerOut();
     press("BedButton1");
     waitForControl(1);
-    return findTagged("beartrap");
+    return trap;
 }
 
 Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
@@ -132,15 +144,17 @@ void shutTheSpiderIn() {
 Ref<game::BearTrap> haveHerSetATrap() {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const auto trap = haveHerSearch();
-        fetch(Item::wrench);
-        walkTo(trap.position(), 2.8f);
-        if (const auto place = runUpTo(trap)) {
-            walkTo(*place, 0.5f);
-            return trap;
+        if (isFarFrom(trap)) {
+            fetch(Item::wrench);
+            walkTo(trap.position(), 2.8f);
+            if (const auto place = runUpTo(trap)) {
+                walkTo(*place, 0.5f);
+                return trap;
+            }
         }
-        waitUntil([&] { return !trap; }, 121, "a trap that was left on the stairs is gone");
+        waitUntil([&] { return !trap; }, 121, "a trap that cannot be used is gone");
     }
-    throw Failure("she sets no trap on open floor");
+    throw Failure("she sets no trap on open floor far from her");
 }
 
 void stepIn(const Ref<game::BearTrap>& trap) {

@@ -1,4 +1,6 @@
+#include "engine/physics/capsule_mover.h"
 #include "game/enemies/bear_trap.h"
+#include "game/player/crouch.h"
 #include "playtest/encounters.h"
 
 namespace playtest {
@@ -17,9 +19,26 @@ void useControlsOnTheSpot() {
     expect(isShown("Joystick") && named("AllBedButtons").isOn() && !isShown("TrapButton"), "the controls are back");
 }
 
-/// The trap's noise has called her. Whether she finds the player there is her affair.
-void letHerCome() {
-    waitUntil([] { return her().playerGetCaught || isCalm(); }, 90, "she takes the player, or goes on");
+/// Holds the button until the trap lets go: two seconds of the bar filling, and the few frames that a finger takes
+/// to count as resting on the button.
+void priseOpen(const Ref<game::BearTrap>& trap) {
+    const double pressed = gameTime();
+    double held = 0;
+    hold("TrapButton", 3, [&] {
+        held = gameTime() - pressed;
+        return !trap;
+    });
+    const bool isTwoSeconds = held > 1.999 && held < 2 + 4 / options().fps;
+    const bool isStanding = player().get<CapsuleMover>()->height() == game::playerCrawl::standing.height;
+    expect(isTwoSeconds && isStanding, "the trap lets go after two seconds' hold, and the player stands");
+}
+
+/// The trap's noise has called her to where it held the player. Whether she finds the player there is her affair.
+void letHerCome(Vec3 trapPlace) {
+    const Object morvid = named("MorvidParent");
+    const auto hasCome = [&] { return her().playerGetCaught || glm::distance(morvid.position(), trapPlace) < 2.5f; };
+    waitUntil(hasCome, 90, "she comes to the trap");
+    waitUntil([] { return her().playerGetCaught || isCalm(); }, 60, "she takes the player, or goes on");
     if (her().playerGetCaught) sleepItOff();
 }
 
@@ -45,11 +64,11 @@ void getFree() {
     stepIn(trap);
     lookAt(trap.position());
     shot("trapped");
-    hold("TrapButton", 3, [&] { return !trap; });
-    expect(!trap, "the trap is opened");
+    const Vec3 place = trap.position();
+    priseOpen(trap);
     waitForControl(1);
     useControlsOnTheSpot();
-    letHerCome();
+    letHerCome(place);
 }
 
 void getCaught() {
