@@ -1,5 +1,7 @@
 #include "playtest/encounters.h"
 
+#include "engine/core/boxes.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/raycast.h"
 #include "game/enemies/noise_marker.h"
 #include "game/enemies/spider.h"
@@ -103,6 +105,10 @@ void startWithHerHeld() {
     startGame();
 }
 
+bool isDrawnTo(const Bounds& place) {
+    return !session().isHoldingMorvid() && place.contains(her().navComponent->destination());
+}
+
 void makeNoiseByDropping() {
     const Object before = findNamed(game::marker::newest);
     drop();
@@ -161,7 +167,9 @@ void stepIn(const Ref<game::BearTrap>& trap) {
     lookAt(trap.position());
     shot("set trap");
     walkStraightTo(trap.position(), [&] { return trap->playerStuck; });
-    expect(!hasControl() && !isShown("PlayerHukarSigButton") && her().morvidHearObject, "held, and she has heard");
+    expect(!hasControl() && !isShown("PlayerHukarSigButton"), "the trap holds the player");
+    const Bounds aroundIt = grown({trap.position(), trap.position()}, Vec3(1.5f, 2, 1.5f));
+    waitUntil([&] { return isDrawnTo(aroundIt); }, 1, "she makes for the trap");
 }
 
 }  // namespace playtest

@@ -20,6 +20,9 @@ void keepHerOut();
 /// Starts a game in which she stays where the day puts her until she is let in.
 void startWithHerHeld();
 
+/// Whether she is on her way to that place, drawn by a noise there or by the player whom she follows there.
+bool isDrawnTo(const Bounds& place);
+
 /// Drops what is in the hand, and waits until its noise has left her a marker.
 void makeNoiseByDropping();
 /// Waits through the capture that is under way, to the next morning.

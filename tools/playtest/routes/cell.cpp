@@ -30,7 +30,8 @@ void getLockedInAndOut() {
     walkTo(plan::cage.position);
     waitUntil([] { return bool(findTagged("prisondoorlocked")); }, 3, "the door locks");
     const auto lamp = findComponent<game::camLampBlink>();
-    expect(her().playerInPrison && her().morvidHearObject && !lamp->soundOff, "the alarm calls her");
+    expect(her().playerInPrison && !lamp->soundOff, "the alarm sounds");
+    waitUntil([] { return isDrawnTo(plan::cell.inside()); }, 1, "she makes for the cell");
     lookAt(plan::cageDoor.center());
 
     waitForHerToPassTheAtticDoor(90, "to come to the cell");

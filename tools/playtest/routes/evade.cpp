@@ -235,6 +235,7 @@ private:
 /// One whole game, in which a lost day is part of the play and a lost game is a lost run.
 void evade() {
     expect(options().difficulty != Difficulty::practice, "she hunts, which she does on any difficulty but practice");
+    expect(!options().noEnemy, "she is in the house to be evaded, and --enemy off sends her away");
     expect(Evader().play(), "an escape by the " + options().escape);
 }
 

@@ -184,8 +184,29 @@ void bakeHer() {
     watchHerFallAndReturn("sauna", false);
 }
 
+/// Over the frames in which she is free to walk, neither held nor down: she never lays hands on the player there. A
+/// capture that begins there fails at once, and the time that she walked is told, for she is held most of the day.
+class HandsOff {
+public:
+    HandsOff() {
+        session().afterFrame = [this] {
+            if (session().isHoldingMorvid() || her().isKnockedOut()) return;
+            walked_ += 1 / options().fps;
+            if (her().attackingPlayer || her().playerGetCaught)
+                throw Failure(fmt::format("she gets her hands on the player, {:.0f} s into her walks", walked_));
+        };
+    }
+    ~HandsOff() { session().afterFrame = {}; }
+    HandsOff(const HandsOff&) = delete;
+    float walked() const { return walked_; }
+
+private:
+    float walked_ = 0;
+};
+
 void knockouts() {
     startWithHerHeld();
+    const HandsOff handsOff;
     shootHer(Item::crossbow, "dart");
     shootHer(Item::shotgun, "shot");
     runHerOver();
@@ -193,7 +214,9 @@ void knockouts() {
     bakeHer();
     shootHer(Item::crossbow, "second dart");
     wait(20);
-    expect(day() == 1 && !her().playerGetCaught, "she never got her hands on the player, and she is at large");
+    expect(day() == 1 && !her().isKnockedOut(), "she is at large on the first day");
+    fmt::print("she walked {:.0f} s and never got her hands on the player\n", handsOff.walked());
+    session().figures["seconds_she_walked"] = fmt::format("{:.0f}", handsOff.walked());
 }
 
 const Route route{"knockouts", knockouts};

@@ -131,8 +131,8 @@ void pauseWhileHidden() {
     waitForControl(1);
 }
 
-/// The trap calls her, and she is on her way when play stops. Then the player opens the trap, unless she comes first;
-/// a newer noise on her way may also draw her elsewhere.
+/// The trap calls her, and she is on her way when play stops. The player is left in the trap, so that after the pause
+/// she walks on to the player and takes them, as she would have without it.
 void pauseWhileTrapped() {
     Step step("pause while trapped");
     keepHerOut();
@@ -142,8 +142,8 @@ void pauseWhileTrapped() {
     pauseAndResume();
     expect(!isShown("Joystick") && !isShown("PlayerHukarSigButton"), "the player is still held");
     lookAt(trap.position());
-    hold("TrapButton", 3, [&] { return !trap || her().playerGetCaught; });
-    her().playerGetCaught ? sleepItOff() : waitForControl(1);
+    waitUntil([] { return her().playerGetCaught; }, 90, "she comes on for the player");
+    sleepItOff();
 }
 
 void menu() {

@@ -1,6 +1,5 @@
 #include "playtest/encounters.h"
 #include "playtest/obstacles/obstacles.h"
-#include "playtest/session.h"
 
 namespace playtest {
 namespace {
@@ -44,8 +43,8 @@ void sixthDay() {
         expect(day() == morning, fmt::format("day {} begins", morning));
     }
     getCaught();
+    waitUntil([] { return isShown("Game over"); }, 90, "the game is over, for there is no seventh day");
     waitForMenu();
-    expect(session().ending() == "game over", "there is no seventh day");
 }
 
 const Route route{"sixth-day", sixthDay};
