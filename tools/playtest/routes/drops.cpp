@@ -37,9 +37,10 @@ void drops() {
     startGame();
     solve("hole");
 
-    // First those that are used up to get at the others.
-    const std::vector<Item> usedUp{Item::melon,      Item::cogwheel1, Item::cogwheel2, Item::crank,
-                                   Item::specialKey, Item::meat,      Item::book};
+    // First those that are used up, or lost, on the way to the others. The planks that still lie in the attic go
+    // when the cell's camera locks the player in, which the fan's cable takes.
+    const std::vector<Item> usedUp{Item::plank, Item::melon,      Item::cogwheel1, Item::cogwheel2,
+                                   Item::crank, Item::specialKey, Item::meat,      Item::book};
     for (Item item : usedUp) dropEverywhere(item);
     for (std::size_t i = 0; i < game::handItemCount; ++i)
         if (Item(i) != Item::shotgun && std::find(usedUp.begin(), usedUp.end(), Item(i)) == usedUp.end())
