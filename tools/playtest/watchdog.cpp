@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "game/enemies/morvid.h"
 #include "game/flow/exit_door.h"
@@ -157,7 +158,9 @@ void Watchdog::checkMorvid() {
     if (!morvid || !morvid->isRunning() || morvid->isKnockedOut() || morvid->playerGetCaught) return;
     bool isBarredIn = morvid->morvidInBastu && morvid->bastuBomNere;
     bool isLyingInWait = (morvid->morvidIsFollow && morvid->playerInHole) || morvid->prisondoorClosed;
-    if (isBarredIn || isLyingInWait || glm::distance(morvid.position(), morvidWasAt_) > 1) {
+    // She keeps after a player whom she sees, even across a gap that she cannot cross, and stands as near as she gets.
+    bool isOutOfReach = morvid->morvidIsFollow && morvid->navComponent->isAsNearAsItGets();
+    if (isBarredIn || isLyingInWait || isOutOfReach || glm::distance(morvid.position(), morvidWasAt_) > 1) {
         morvidWasAt_ = morvid.position();
         morvidIdleSeconds_ = 0;
     }

@@ -66,11 +66,11 @@ void NavAgent::step() {
     if (!route.destination) return;
     plan();
 
-    float toGo = remainingDistance() - stoppingDistance;
-    if (toGo < 1e-3f || speed <= 0) {
+    if (isThere() || speed <= 0) {
         route.pace = 0;
         return;
     }
+    float toGo = remainingDistance() - stoppingDistance;
     route.pace = std::min({route.pace + acceleration * physicsStep, speed, std::sqrt(2 * acceleration * toGo)});
     float stride = std::min(route.pace * physicsStep, toGo);
     if (turnsBody) turnTowards(pointAhead(radius + stride));
@@ -108,6 +108,7 @@ void NavAgent::plan() {
         navigation().findPath(route.feet, goal, route.path, hasKeys);
     } else {
         route.path.corners.assign(1, {goal.x, route.feet.point.y, goal.z});
+        route.path.reachesGoal = true;
     }
     route.nextCorner = 0;
     route.plannedFor = goal;
@@ -121,6 +122,12 @@ float NavAgent::remainingDistance() const {
     for (std::size_t i = route_->nextCorner; i < corners.size(); from = corners[i++])
         distance += levelDistance(from, corners[i]);
     return distance;
+}
+
+bool NavAgent::isThere() const { return remainingDistance() - stoppingDistance < 1e-3f; }
+
+bool NavAgent::isAsNearAsItGets() const {
+    return route_->destination && route_->plannedFor && !route_->path.reachesGoal && isThere();
 }
 
 Vec3 NavAgent::pointAhead(float distance) const {

@@ -34,6 +34,8 @@ public:
     /// Exactly zero while it stands: arrived, at speed 0, or held by an obstacle.
     Vec3 velocity() const { return velocity_; }
     bool isMoving() const { return velocity_ != Vec3(0); }
+    /// Whether it has come as near as it can to a destination that its path does not reach.
+    bool isAsNearAsItGets() const;
 
 protected:
     void onEnable() override;
@@ -45,6 +47,7 @@ private:
     void findFooting();
     void plan();
     float remainingDistance() const;
+    bool isThere() const;
     Vec3 pointAhead(float distance) const;
     bool isHeld(float stride) const;
     void walk(float stride);

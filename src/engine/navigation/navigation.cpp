@@ -24,6 +24,11 @@ bool enters(const Bounds& box, Vec3 from, Vec3 to) {
     return enter <= leave;
 }
 
+/// Whether a walker that stands at the end of a path stands where the goal is.
+bool isWithinReach(Vec3 end, Vec3 goal, const WalkerSize& walker) {
+    return levelDistance(end, goal) <= walker.radius && std::abs(goal.y - end.y) <= walker.height;
+}
+
 }  // namespace
 
 Navigation& navigation() { return world().system<Navigation>(); }
@@ -118,6 +123,8 @@ void Navigation::findPath(NavMesh::Spot start, Vec3 goal, NavPath& path, bool wi
     bool carvedIn = isCarved(start, withKeys);
     if (carvedIn) start = mesh_.nearest(start.point, closed_[withKeys]);
     finder_.find(mesh_, start, goal, closed_[withKeys], path);
+    // The point of the mesh nearest to a goal off it, such as one across a gap, is only as near as the walker gets.
+    if (path.reachesGoal) path.reachesGoal = isWithinReach(path.corners.back(), goal, walker_);
     if (carvedIn && start) path.corners.insert(path.corners.begin(), start.point);
 }
 

@@ -30,7 +30,8 @@ public:
     bool isCarved(NavMesh::Spot spot, bool withKeys) const {
         return spot && closed_[withKeys][std::size_t(spot.polygon)];
     }
-    /// A walker that stands in a carved place is led out of it first.
+    /// A walker that stands in a carved place is led out of it first. A goal that lies off the mesh, farther than a
+    /// walker's radius from it, is not reached.
     void findPath(NavMesh::Spot start, Vec3 goal, NavPath& path, bool withKeys = false);
     /// Whether feet going straight from `from` to `to` would enter a plain obstacle.
     bool isBarred(Vec3 from, Vec3 to) const;

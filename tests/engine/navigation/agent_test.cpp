@@ -68,6 +68,30 @@ TEST_F(AgentTest, AnUnreachableGoalLeadsToTheNearestReachablePoint) {
     EXPECT_LT(distanceTo({23.1f, 12, 20}), 0.4f);
 }
 
+TEST_F(AgentTest, TellsAGoalThatItCannotReachOnlyOnceItStandsAsNearAsItGets) {
+    const struct {
+        Vec3 goal;
+        bool isReachable;
+    } cases[] = {
+        {{22, 0, 4}, true},
+        {{14, 0, 23.8f}, true},   // off the mesh, but by less than a walker's radius
+        {{28, 12, 20}, false},    // in the walled-up room
+        {{16, 1.5f, 10}, false},  // on a box too small to be part of the mesh
+    };
+    agent.stoppingDistance = 2;
+    for (int i = 0; const auto& [goal, isReachable] : cases) {
+        SCOPED_TRACE(i++);
+        walker.setPosition({14, 0, 20});
+        agent.setDestination(goal);
+        frames(10);
+        EXPECT_NE(agent.velocity(), Vec3(0));
+        EXPECT_FALSE(agent.isAsNearAsItGets());
+        play(25);
+        EXPECT_EQ(agent.velocity(), Vec3(0));
+        EXPECT_EQ(agent.isAsNearAsItGets(), !isReachable);
+    }
+}
+
 TEST_F(AgentTest, SwitchedOnItDropsItsPathAndTakesTheNearestPoint) {
     agent.setDestination({8, 0, 20});
     play(0.5f);
