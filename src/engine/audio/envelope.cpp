@@ -13,12 +13,16 @@ Envelope::Envelope(const SoundData& data) : seconds_(data.seconds()) {
         peaks_[i / perStretch] = std::max(peaks_[i / perStretch], float(std::abs(int(data.samples[i]))) / 32768);
 }
 
-float Envelope::loudestNear(double at, double margin, bool loops) const {
+float Envelope::loudestBetween(double from, double to, bool loops) const {
     const auto count = std::ptrdiff_t(peaks_.size());
     if (count == 0) return 0;
-    if (loops) at = std::fmod(at, double(seconds_));
-    const auto first = std::ptrdiff_t(std::floor((at - margin) / stretch));
-    const auto last = std::ptrdiff_t(std::floor((at + margin) / stretch));
+    if (loops) {
+        const double laps = std::floor(from / seconds_) * seconds_;
+        from -= laps;
+        to -= laps;
+    }
+    const auto first = std::ptrdiff_t(std::floor(from / stretch));
+    const auto last = std::ptrdiff_t(std::floor(to / stretch));
     float loudest = 0;
     for (std::ptrdiff_t i = first; i <= last && i < first + count; ++i) {
         const std::ptrdiff_t index = loops ? (i % count + count) % count : i;

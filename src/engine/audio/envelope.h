@@ -10,14 +10,14 @@ namespace engine {
 /// It lets the mixer tell how loud sounds get together without reading their samples every frame.
 class Envelope {
 public:
-    static constexpr double stretch = 0.05;
+    static constexpr double stretch = 0.02;
 
     Envelope() = default;
     explicit Envelope(const SoundData& data);
 
     float seconds() const { return seconds_; }
-    /// The loudest sample within `margin` seconds either side of `at`. A loop wraps round; past the end it is silent.
-    float loudestNear(double at, double margin, bool loops) const;
+    /// The loudest sample from `from` to `to` seconds in. A loop wraps round; before and after the sound it is silent.
+    float loudestBetween(double from, double to, bool loops) const;
 
 private:
     std::vector<float> peaks_;

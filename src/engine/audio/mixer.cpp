@@ -111,8 +111,9 @@ void Mixer::endFrame() {
 }
 
 void Mixer::soundAll(SoundOutput& output) {
-    // Ahead of and behind the game's clock, since the device's lags it by a little.
-    constexpr double lag = 0.2;
+    // The device's clock runs a little behind or ahead of the game's, and this frame's levels hold until the next.
+    constexpr double drift = 0.04;
+    const double behind = drift, ahead = unscaledFrameTime() + drift;
     const Pose listener = drawingCamera() ? drawingCamera()->object().pose() : Pose();
     std::uint64_t turn = frameCount();
     hearings_.clear();
@@ -121,7 +122,9 @@ void Mixer::soundAll(SoundOutput& output) {
         // Walls do not move fast: the voices take turns at the rays.
         const SoundOutput::Hearing& hearing = hearings_.emplace_back(hear(voice, listener, ++turn % 6 == 0));
         if (hearing.gain <= faintest) continue;
-        const float loudest = envelopeOf(voice.sound).loudestNear(voice.elapsed, lag * hearing.pitch, loops(voice));
+        const float loudest = envelopeOf(voice.sound)
+                                  .loudestBetween(voice.elapsed - behind * hearing.pitch,
+                                                  voice.elapsed + ahead * hearing.pitch, loops(voice));
         loudestAtEars += hearing.gain * loudest * earShares(hearing.direction);
     }
     const float limit = limiter_.gain(loudestAtEars, unscaledFrameTime());

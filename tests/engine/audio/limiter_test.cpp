@@ -20,16 +20,16 @@ TEST(Envelope, KnowsHowLoudASoundIsNearAMoment) {
     const Envelope envelope(SoundData{1000, burst(1000, 1000, 0.5f)});
     EXPECT_FLOAT_EQ(envelope.seconds(), 2);
     struct Case {
-        double at, margin;
+        double from, to;
         bool loops;
         float loudest;
     } const cases[] = {
-        {0.5, 0.2, false, 0},  {0.9, 0.2, false, 0.5f}, {1.5, 0.1, false, 0.3f}, {-0.2, 0.3, false, 0},
-        {2.95, 0.1, false, 0}, {2.95, 0.1, true, 0.5f}, {6.95, 0.1, true, 0.5f},
+        {0.3, 0.7, false, 0},   {0.7, 1.1, false, 0.5f},  {1.4, 1.6, false, 0.3f},  {-0.5, 0.1, false, 0},
+        {2.85, 3.05, false, 0}, {2.85, 3.05, true, 0.5f}, {6.85, 7.05, true, 0.5f}, {5.5, 5.7, true, 0.25f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(envelope.loudestNear(c.at, c.margin, c.loops), c.loudest, 0.03f)
-            << c.at << (c.loops ? " looping" : "");
+        EXPECT_NEAR(envelope.loudestBetween(c.from, c.to, c.loops), c.loudest, 0.02f)
+            << c.from << (c.loops ? " looping" : "");
 }
 
 class Limiting : public WorldTest {
