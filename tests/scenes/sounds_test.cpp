@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/audio/limiter.h"
 #include "engine/render/camera.h"
 #include "game/enemies/morvid.h"
 #include "game/enemies/morvid_sounds.h"
@@ -40,7 +41,8 @@ TEST_F(Sounds, NoneIsSilentClipsOrClicksAtItsSeam) {
             sharpestNearby = std::max({sharpestNearby, bendAt(samples, i), bendAt(samples, samples.size() - 1 - i)});
 
         EXPECT_GT(std::sqrt(energy / double(samples.size())), 300) << sound.name();
-        EXPECT_LT(peak, 32000) << sound.name();
+        // Below the mixer's ceiling, which a lone sound then never reaches.
+        EXPECT_LT(peak / 32768, Limiter::ceiling) << sound.name();
         EXPECT_LE(bendAt(samples, 0), sharpestNearby * 1.5f) << sound.name();
     }
 }

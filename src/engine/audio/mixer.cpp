@@ -84,17 +84,17 @@ void Mixer::sceneUnloaded() {
 void Mixer::sceneLoaded() {
     if (!AssetSource<SoundData>::current) return;
     for (Sound sound : Sound::all()) {
-        secondsOf(sound);
+        envelopeOf(sound);
         if (SoundOutput* output = SoundOutput::current()) output->prepare(sound);
         sound.releaseData();
     }
 }
 
-float Mixer::secondsOf(Sound sound) {
-    if (sound.id() >= lengths_.size()) lengths_.resize(sound.id() + 1);
-    std::optional<float>& length = lengths_[sound.id()];
-    if (!length) length = sound.data().seconds();
-    return *length;
+const Envelope& Mixer::envelopeOf(Sound sound) {
+    if (sound.id() >= envelopes_.size()) envelopes_.resize(sound.id() + 1);
+    std::optional<Envelope>& envelope = envelopes_[sound.id()];
+    if (!envelope) envelope.emplace(sound.data());
+    return *envelope;
 }
 
 void Mixer::endFrame() {
@@ -105,16 +105,33 @@ void Mixer::endFrame() {
     });
 
     SoundOutput* output = SoundOutput::current();
-    const Pose listener = drawingCamera() ? drawingCamera()->object().pose() : Pose();
-    std::uint64_t turn = frameCount();
-    for (Voice& voice : voices_) {
-        // Walls do not move fast: the voices take turns at the rays.
-        if (output) sound(voice, listener, *output, ++turn % 6 == 0);
-        if (!paused) voice.elapsed += unscaledFrameTime() * (voice.source ? voice.source->pitch : 1);
-    }
+    if (output) soundAll(*output);
+    if (!paused)
+        for (Voice& voice : voices_) voice.elapsed += unscaledFrameTime() * (voice.source ? voice.source->pitch : 1);
 }
 
-void Mixer::sound(Voice& voice, const Pose& listener, SoundOutput& output, bool measureWalls) {
+void Mixer::soundAll(SoundOutput& output) {
+    // The device's clock runs a little behind or ahead of the game's, and this frame's levels hold until the next.
+    constexpr double drift = 0.04;
+    const double behind = drift, ahead = unscaledFrameTime() + drift;
+    const Pose listener = drawingCamera() ? drawingCamera()->object().pose() : Pose();
+    std::uint64_t turn = frameCount();
+    hearings_.clear();
+    Vec2 loudestAtEars(0);
+    for (Voice& voice : voices_) {
+        // Walls do not move fast: the voices take turns at the rays.
+        const SoundOutput::Hearing& hearing = hearings_.emplace_back(hear(voice, listener, ++turn % 6 == 0));
+        if (hearing.gain <= faintest) continue;
+        const float loudest = envelopeOf(voice.sound)
+                                  .loudestBetween(voice.elapsed - behind * hearing.pitch,
+                                                  voice.elapsed + ahead * hearing.pitch, loops(voice));
+        loudestAtEars += hearing.gain * loudest * earShares(hearing.direction);
+    }
+    const float limit = limiter_.gain(loudestAtEars, unscaledFrameTime());
+    for (std::size_t i = 0; i < voices_.size(); ++i) sound(voices_[i], hearings_[i], limit, output);
+}
+
+SoundOutput::Hearing Mixer::hear(Voice& voice, const Pose& listener, bool measureWalls) {
     static const AudioSource atPoint;
     const AudioSource& source = voice.source ? *voice.source : atPoint;
     SoundOutput::Hearing hearing{
@@ -138,10 +155,17 @@ void Mixer::sound(Voice& voice, const Pose& listener, SoundOutput& output, bool 
             hearing.gain *= voice.muffling;
         }
     }
+    return hearing;
+}
 
+void Mixer::sound(Voice& voice, SoundOutput::Hearing hearing, float limit, SoundOutput& output) {
+    // Whether it is heard at all goes by its own level, so that a stack does not take channels from its quieter voices.
     if (hearing.gain <= faintest) {
         releaseChannel(voice, true);
-    } else if (voice.channel >= 0) {
+        return;
+    }
+    hearing.gain *= limit;
+    if (voice.channel >= 0) {
         output.update(voice.channel, hearing);
     } else if (const double length = secondsOf(voice.sound); length > 0) {
         voice.channel = output.start(voice.sound, float(std::fmod(voice.elapsed, length)), hearing);

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/envelope.h"
+#include "engine/audio/limiter.h"
+#include "engine/audio/sound_output.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/system.h"
 
 namespace engine {
-
-class SoundOutput;
 
 /// Keeps the sounds that are playing, and once a frame works out how loud each is and where it comes from.
 /// Private to this folder.
@@ -46,12 +47,17 @@ public:
 private:
     template <class Predicate>
     void endVoices(Predicate&& ends);
-    void sound(Voice& voice, const Pose& listener, SoundOutput& output, bool measureWalls);
+    void soundAll(SoundOutput& output);
+    SoundOutput::Hearing hear(Voice& voice, const Pose& listener, bool measureWalls);
+    void sound(Voice& voice, SoundOutput::Hearing hearing, float limit, SoundOutput& output);
 
-    float secondsOf(Sound sound);
+    const Envelope& envelopeOf(Sound sound);
+    float secondsOf(Sound sound) { return envelopeOf(sound).seconds(); }
 
     std::vector<Voice> voices_;
-    std::vector<std::optional<float>> lengths_;  ///< By sound id.
+    std::vector<SoundOutput::Hearing> hearings_;      ///< This frame's, by voice.
+    std::vector<std::optional<Envelope>> envelopes_;  ///< By sound id.
+    Limiter limiter_;
 };
 
 }  // namespace engine
