@@ -1,11 +1,13 @@
 #include "playtest/encounters.h"
 
+#include "engine/physics/capsule_mover.h"
 #include "engine/physics/raycast.h"
 #include "game/enemies/noise_marker.h"
 #include "game/enemies/spider.h"
 #include "game/interaction/item_table.h"
 #include "playtest/body.h"
 #include "playtest/session.h"
+#include "playtest/walking.h"
 
 namespace playtest {
 namespace {
@@ -51,13 +53,23 @@ std::optional<Vec3> runUpTo(Object trap) {
         };
         const auto floor = raycast(place + axis::up, axis::down, 1.1f);
         const bool isLevel = floor && floor->distance > 0.9f && floor->normal.y > 0.99f;
-        // Wherever she is held, she is in the way of the player.
-        const Vec3 her = named("MorvidParent").position() - trap.position();
-        const float along = std::clamp(glm::dot(her, way), 0.0f, 2.6f);
-        const bool isClearOfHer = glm::length(level(her - way * along)) > 1.2f;
-        if (isLevel && isClearOfHer && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place)) return place;
+        if (isLevel && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place)) return place;
     }
     return {};
+}
+
+/// She comes back solid, and at once feels a player who stands within her reach: such a player steps out of it first.
+void stepOutOfHerReach() {
+    if (!player().isActive() || !hasControl()) return;
+    const Object morvid = named("MorvidParent");
+    const float reach = morvid.get<SphereCollider>()->radius() + player().get<CapsuleMover>()->radius();
+    const auto isOut = [&](const FloorMap::Place& place) {
+        const Vec3 apart = place.feet - morvid.position();
+        return glm::length(level(apart)) > reach + FloorMap::spacing || std::abs(apart.y) > 2;
+    };
+    if (isOut({feet()})) return;
+    Step step("step out of her reach");
+    if (!walkToPlace(morvid.position(), reach + 3, isOut)) throw Failure("there is no way out of her reach");
 }
 
 }  // namespace
@@ -75,6 +87,7 @@ bool isCalm() { return !her().morvidHearObject && !her().MorvidSearching && !her
 
 void letHerIn() {
     Step step("let her in from " + describe(named("MorvidParent").position()));
+    stepOutOfHerReach();
     session().holdMorvid(false);
     frames();
 }
