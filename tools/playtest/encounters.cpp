@@ -14,6 +14,15 @@ namespace {
 
 std::string_view triggerOf(Item weapon) { return weapon == Item::crossbow ? "ShootArrowButton" : "ShootGunButton"; }
 
+/// One that still waits for the player: a sprung trap holds nobody.
+Ref<game::BearTrap> openTrap() {
+    std::vector<Object> traps;
+    findAllTagged("beartrap", traps);
+    for (const Ref<game::BearTrap> trap : traps)
+        if (!trap->beartrapOn) return trap;
+    return {};
+}
+
 Ref<game::BearTrap> haveHerSearch() {
     Step step("have her search");
     keepHerOut();
@@ -25,19 +34,22 @@ Ref<game::BearTrap> haveHerSearch() {
     letHerIn();
     waitUntil([] { return bool(findTagged("beartrap")); }, 120, "she drops a trap");
     wait(3);
-    // So far that she takes a while to come back to its noise.
-    const Object trap = findTagged("beartrap"), morvid = named("MorvidParent");
+    // So far that she takes a while to come back to its noise. The item beside her first trap may spring it, and she
+    // sets another once she has searched at that noise: the distance is to the one that is open when she is held. If
+    // she stays near until every trap is gone, there is none.
+    const Object morvid = named("MorvidParent");
     double lookedAt = 0;
     const auto isFar = [&] {
         if (gameTime() - lookedAt < 0.5) return false;
         lookedAt = gameTime();
-        return wayLength(morvid.position(), trap.position()) > 30;
+        const Object trap = openTrap();
+        return trap ? wayLength(morvid.position(), trap.position()) > 30 : !findTagged("beartrap");
     };
-    waitUntil(isFar, 240, "she walks far off");
+    waitUntil(isFar, 240, "she walks far off, or her traps are gone");
     keepHerOut();
     press("BedButton1");
     waitForControl(1);
-    return findTagged("beartrap");
+    return openTrap();
 }
 
 Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
@@ -145,6 +157,7 @@ void shutTheSpiderIn() {
 Ref<game::BearTrap> haveHerSetATrap() {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const auto trap = haveHerSearch();
+        if (!trap) continue;
         fetch(Item::wrench);
         walkTo(trap.position(), 2.8f);
         if (const auto place = runUpTo(trap)) {
