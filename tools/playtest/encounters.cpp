@@ -2,12 +2,14 @@
 
 #include "engine/core/boxes.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/capsule_mover.h"
 #include "engine/physics/raycast.h"
 #include "game/enemies/noise_marker.h"
 #include "game/enemies/spider.h"
 #include "game/interaction/item_table.h"
 #include "playtest/body.h"
 #include "playtest/session.h"
+#include "playtest/walking.h"
 
 namespace playtest {
 namespace {
@@ -21,8 +23,17 @@ constexpr float secondsPerMetre = 0.4f, secondsBesides = 10;
 /// She has gone so far that she takes a while to come back to the trap's noise.
 bool isFarFrom(Object trap) { return wayLength(named("MorvidParent").position(), trap.position()) > 30; }
 
+/// One that still waits for the player: a sprung trap holds nobody.
+Ref<game::BearTrap> openTrap() {
+    std::vector<Object> traps;
+    findAllTagged("beartrap", traps);
+    for (const Ref<game::BearTrap> trap : traps)
+        if (!trap->beartrapOn) return trap;
+    return {};
+}
+
 /// Ends with her kept out, either far off or where she stood when the trap had no more time left than the walk to it
-/// takes: an untouched trap is gone 120 s after it was set.
+/// takes: an untouched trap is gone 120 s after it was set. None, if the trap that she set is no longer open then.
 Ref<game::BearTrap> haveHerSearch() {
     Step step("have her search");
     keepHerOut();
@@ -36,11 +47,11 @@ Ref<game::BearTrap> haveHerSearch() {
     letHerIn();
     waitUntil([] { return bool(findTagged("beartrap")); }, 120, "she drops a trap");
     wait(3);
-    const Ref<game::BearTrap> trap = findTagged("beartrap");
-    const float walk = wayLength(hiding, trap.position()) * secondsPerMetre + secondsBesides;
+    const Ref<game::BearTrap> trap = openTrap();
+    const float walk = trap ? wayLength(hiding, trap.position()) * secondsPerMetre + secondsBesides : 0;
     double lookedAt = 0;
     const auto isDone = [&] {
-        if (trap->timer < walk) return true;
+        if (!trap || trap->beartrapOn || trap->timer < walk) return true;
         if (gameTime() - lookedAt < 0.5) return false;
         lookedAt = gameTime();
         return isFarFrom(trap);
@@ -49,7 +60,7 @@ Ref<game::BearTrap> haveHerSearch() {
     keepHerOut();
     press("BedButton1");
     waitForControl(1);
-    return trap;
+    return trap && !trap->beartrapOn ? trap : Ref<game::BearTrap>();
 }
 
 Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
@@ -65,13 +76,23 @@ std::optional<Vec3> runUpTo(Object trap) {
         };
         const auto floor = raycast(place + axis::up, axis::down, 1.1f);
         const bool isLevel = floor && floor->distance > 0.9f && floor->normal.y > 0.99f;
-        // Wherever she is held, she is in the way of the player.
-        const Vec3 her = named("MorvidParent").position() - trap.position();
-        const float along = std::clamp(glm::dot(her, way), 0.0f, 2.6f);
-        const bool isClearOfHer = glm::length(level(her - way * along)) > 1.2f;
-        if (isLevel && isClearOfHer && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place)) return place;
+        if (isLevel && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place)) return place;
     }
     return {};
+}
+
+/// She comes back solid, and at once feels a player who stands within her reach: such a player steps out of it first.
+void stepOutOfHerReach() {
+    if (!player().isActive() || !hasControl()) return;
+    const Object morvid = named("MorvidParent");
+    const float reach = morvid.get<SphereCollider>()->radius() + player().get<CapsuleMover>()->radius();
+    const auto isOut = [&](const FloorMap::Place& place) {
+        const Vec3 apart = place.feet - morvid.position();
+        return glm::length(level(apart)) > reach + FloorMap::spacing || std::abs(apart.y) > 2;
+    };
+    if (isOut({feet()})) return;
+    Step step("step out of her reach");
+    if (!walkToPlace(morvid.position(), reach + 3, isOut)) throw Failure("there is no way out of her reach");
 }
 
 }  // namespace
@@ -89,6 +110,7 @@ bool isCalm() { return !her().morvidHearObject && !her().MorvidSearching && !her
 
 void letHerIn() {
     Step step("let her in from " + describe(named("MorvidParent").position()));
+    stepOutOfHerReach();
     session().holdMorvid(false);
     frames();
 }
@@ -150,7 +172,7 @@ void shutTheSpiderIn() {
 Ref<game::BearTrap> haveHerSetATrap() {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const auto trap = haveHerSearch();
-        if (isFarFrom(trap)) {
+        if (trap && isFarFrom(trap)) {
             fetch(Item::wrench);
             walkTo(trap.position(), 2.8f);
             if (const auto place = runUpTo(trap)) {
@@ -158,7 +180,7 @@ Ref<game::BearTrap> haveHerSetATrap() {
                 return trap;
             }
         }
-        waitUntil([&] { return !trap; }, 121, "a trap that cannot be used is gone");
+        waitUntil([] { return !findTagged("beartrap"); }, 121, "the traps that cannot be used are gone");
     }
     throw Failure("she sets no trap on open floor far from her");
 }

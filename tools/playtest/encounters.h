@@ -14,8 +14,8 @@ const game::EnemyAIMorvid& her();
 bool isCalm();
 /// She goes on from where she stands, and from then on the player has to deal with her.
 void letHerIn();
-/// Holds her still wherever she stands, without moving her; this lasts into a new game too. Nothing that she does is
-/// checked while she is held.
+/// Takes her out of play wherever she stands, without moving her: she sees, hears and touches nothing, and the player
+/// walks through her. This lasts into a new game too. Nothing that she does is checked while she is held.
 void keepHerOut();
 /// Starts a game in which she stays where the day puts her until she is let in.
 void startWithHerHeld();

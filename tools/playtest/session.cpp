@@ -116,10 +116,13 @@ void Session::holdMorvid(bool held) {
     if (options().noEnemy) throw Failure("this route meets Morvid, and --enemy off keeps her away");
     if (isMorvidAway()) throw Failure("she is away for the whole game, and no route holds her or lets her go");
     holdingMorvid_ = held;
+    // At once: the next frame would still be hers to play.
+    watchMorvid();
 }
 
-// Holding her stops her mind, her legs and her senses wherever she stands. Letting go starts her legs and senses, and
-// her mind if the game has it on: it turns her on each morning, and off for the night.
+// Holding her takes her out of play wherever she stands, as if she were not in the house: her mind, her legs, her
+// senses, her volumes of touch and her solid body, so that she neither sees the player nor stands in the way. Letting
+// go gives all of it back, and her mind if the game has it on: it turns her on each morning, and off for the night.
 void Session::watchMorvid() {
     const Object morvid = findNamed("MorvidParent");
     if (morvid != morvid_) {
@@ -134,11 +137,14 @@ void Session::watchMorvid() {
     if (isAway_) return sendMorvidAway(morvid);
 
     const Ref<game::EnemyAIMorvid> mind = morvid;
-    // Her body is switched off while she is knocked out, so her senses are looked up by name. Her two volumes of touch
+    // Her body is switched off while she is knocked out, so its parts are looked up by name. Her two volumes of touch
     // are switched off rather than what listens to them, for their news reaches a switched-off mind too.
-    const std::array<Component*, 4> body{morvid.get<NavAgent>(), morvid.descendant("MorvidEyes").get<game::EnemyEye>(),
-                                         morvid.get<Collider>(), morvid.descendant("MorvidTouch").get<Collider>()};
+    const std::array<Component*, 5> body{morvid.get<NavAgent>(), morvid.descendant("MorvidEyes").get<game::EnemyEye>(),
+                                         morvid.get<Collider>(), morvid.descendant("MorvidTouch").get<Collider>(),
+                                         morvid.descendant("MorvidCollider").get<Collider>()};
     if (holdingMorvid_) {
+        if (!isHeld_ && mind->playerGetCaught && !mind->playerFallDeath)
+            throw Failure("she has begun to take the player, and a hold cannot call that off");
         if (!std::exchange(isHeld_, true) || day_ != heldOnDay_) gameHasHerOn_ = mind->isEnabled();
         heldOnDay_ = day_;
         if (mind->isEnabled()) gameHasHerOn_ = true;

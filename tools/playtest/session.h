@@ -26,7 +26,7 @@ public:
     void launchAfresh();
     void frame();
     void shot(std::string_view name);
-    /// From now on, until it is called with false, she stands still wherever she is: in a new game too.
+    /// From now on, until it is called with false, she is out of play wherever she is: in a new game too.
     void holdMorvid(bool held);
     /// Sent far away for the whole game: by `--enemy off`, or by a route that does not meet her.
     bool isMorvidAway() const;

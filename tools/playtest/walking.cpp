@@ -51,9 +51,6 @@ std::vector<Bounds> placesToShun() {
     std::vector<Object> traps;
     findAllTagged("beartrap", traps);
     for (Object trap : traps) places.push_back(grown({trap.position(), trap.position()}, 1.5f));
-    // She stands in the way while she is held.
-    if (const Object morvid = findNamed("MorvidParent"); morvid && session().isHoldingMorvid())
-        places.push_back(grown({morvid.position(), morvid.position() + axis::up * 2.5f}, 1.2f));
     for (const auto& [walker, distance] : avoidedWalkers)
         for (float part : {1.0f, 0.75f, 0.55f, 0.35f})
             if (Vec3 half(distance * part, 2.5f, distance * part); walker.isActive())
