@@ -38,8 +38,7 @@ Object locate(Item item) {
     std::vector<Object> found;
     findAllTagged(game::kindOf(item).tag, found);
     auto trouble = [](Object copy) {
-        bool barred = std::any_of(obstacles().begin(), obstacles().end(),
-                                  [&](const auto& entry) { return bars(entry.second, middleOf(copy)); });
+        const bool barred = isBehindAnObstacle(middleOf(copy));
         return glm::length((copy.position() - feet()) * Vec3(1, 4, 1)) + (barred ? 1000 : 0);
     };
     auto best =
@@ -63,6 +62,11 @@ KnownObstacle& knownObstacle(std::string_view name) {
 void solve(std::string_view obstacle) { solve(knownObstacle(obstacle)); }
 
 bool isSolved(std::string_view obstacle) { return knownObstacle(obstacle).isSolved(); }
+
+bool isBehindAnObstacle(Vec3 point) {
+    return std::any_of(obstacles().begin(), obstacles().end(),
+                       [&](const auto& entry) { return bars(entry.second, point); });
+}
 
 void clearWayTo(Vec3 point) {
     for (auto& entry : obstacles())

@@ -172,5 +172,7 @@ struct Obstacle {
 /// Solves the obstacle of that name, unless it is solved.
 void solve(std::string_view obstacle);
 bool isSolved(std::string_view obstacle);
+/// Whether the point lies behind an obstacle that is not solved as the house is now, such as a shelf shut again.
+bool isBehindAnObstacle(Vec3 point);
 
 }  // namespace playtest

@@ -127,9 +127,10 @@ void Watchdog::checkItemsCanBeReached() {
         const auto* body = item.get<RigidBody>();
         const bool isDropped = body && item.name().ends_with("(Clone)") && !needed.isUsedUp();
         if (isDropped) require(item.position().y > plan::cellarY - 30, describe(item) + " has fallen out of the level");
-        // A door may be locked for the day, so the player's own side of it will do, or the other.
+        // A door may be locked for the day, so the player's own side of it will do, or the other. The bookshelf
+        // shuts again each morning once the secret wall is open, and what lies behind it waits for its lever.
         if (!isDropped || !body->isAsleep() || canReach(item, feet()) || canReach(item, plan::hall.middle()) ||
-            canReach(item, plan::playerStart.position)) {
+            canReach(item, plan::playerStart.position) || isBehindAnObstacle(middleOf(item))) {
             outOfReachSince_.erase(needed.item);
             continue;
         }
