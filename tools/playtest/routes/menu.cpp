@@ -5,6 +5,7 @@
 #include "game/frontend/options.h"
 #include "game/player/sensitivity.h"
 #include "playtest/encounters.h"
+#include "playtest/session.h"
 
 namespace playtest {
 namespace {
@@ -84,7 +85,17 @@ void findOptionsInEffect() {
     expect(findComponent<game::CheckExitDoor>()->extraLockExtreme.isActive(), "the extra lock is on the door");
 }
 
-/// She is walking, some way from where she is bound, when play stops; she stands still, and walks on after.
+/// Where she is bound, and whether a noise calls her there.
+struct Errand {
+    Object target;
+    Vec3 destination;
+    bool hasHeard = false;
+    bool operator==(const Errand&) const = default;
+};
+Errand errand() { return {her().target, her().navComponent->destination(), her().morvidHearObject}; }
+
+/// She is walking, some way from where she is bound, when play stops; she stands still, and walks on after, bound
+/// where she was. That is read in the frame in which play goes on again, before she has taken a step of her own.
 void pauseAndResume(const std::function<void()>& meanwhile = [] {}) {
     const Object morvid = named("MorvidParent");
     const auto isWalking = [&] {
@@ -94,11 +105,18 @@ void pauseAndResume(const std::function<void()>& meanwhile = [] {}) {
     waitUntil(isWalking, 60, "she walks");
     press("OptionButton");
     const Vec3 stoodAt = morvid.position();
+    const Errand before = errand();
     meanwhile();
     wait(3);
     expect(morvid.position() == stoodAt && !isShown("Joystick"), "the pause stops her");
+    std::optional<Errand> after;
+    session().onlooker = [&] {
+        if (!after && timeScale() == 1) after = errand();
+    };
     press("Resume");
+    session().onlooker = {};
     expect(timeScale() == 1 && isShown("OptionButton"), "play goes on");
+    expect(after == before, "she is bound where she was before the pause");
     waitUntil([&] { return glm::distance(morvid.position(), stoodAt) > 0.3f; }, 1, "she walks on");
 }
 
@@ -131,8 +149,10 @@ void pauseWhileHidden() {
     waitForControl(1);
 }
 
-/// The trap calls her, and she is on her way when play stops. The player is left in the trap, so that after the pause
-/// she walks on to the player and takes them, as she would have without it.
+/// The trap calls her, and play stops on her way, which is to the trap unless her patrol's clock has sent her on
+/// already: after 80 s without a chase she takes another waypoint, and the trap's call does not wind that clock back.
+/// After the pause she walks on, bound where she was. Whether she takes the player is her affair; if she goes on, the
+/// player opens the trap.
 void pauseWhileTrapped() {
     Step step("pause while trapped");
     keepHerOut();
@@ -141,9 +161,11 @@ void pauseWhileTrapped() {
     stepIn(trap);
     pauseAndResume();
     expect(!isShown("Joystick") && !isShown("PlayerHukarSigButton"), "the player is still held");
+    waitUntil([] { return her().playerGetCaught || isCalm(); }, 90, "she takes the player, or goes on");
+    if (her().playerGetCaught) return sleepItOff();
     lookAt(trap.position());
-    waitUntil([] { return her().playerGetCaught; }, 90, "she comes on for the player");
-    sleepItOff();
+    hold("TrapButton", 3, [&] { return !trap; });
+    waitForControl(1);
 }
 
 void menu() {
