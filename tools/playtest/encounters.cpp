@@ -3,6 +3,7 @@
 #include "engine/core/boxes.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/capsule_mover.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/raycast.h"
 #include "game/enemies/noise_marker.h"
 #include "game/enemies/spider.h"
@@ -65,18 +66,36 @@ Ref<game::BearTrap> haveHerSearch() {
 
 Vec3 level(Vec3 v) { return {v.x, 0, v.z}; }
 
+/// Whether the player's whole body, above what a step clears, meets nothing on the straight walk from the point into
+/// the trap: a thin leg of furniture slips between rays, so the body is swept along the walk, a little wider than it
+/// is, for a straight walk by the stick sways a little.
+bool isClearForTheBody(Vec3 from, Object trap) {
+    constexpr float sway = 0.2f;
+    const auto& body = *player().get<CapsuleMover>();
+    const float lift = body.stepHeight, height = body.height() - lift, radius = body.radius() + sway;
+    std::vector<Collider*> found;
+    const int samples = int(std::ceil(glm::distance(from, trap.position()) / (radius / 2)));
+    for (int i = 0; i <= samples; ++i) {
+        const Vec3 feetThere = glm::mix(from, trap.position(), float(i) / float(samples));
+        overlapCapsule(feetThere + axis::up * (lift + height / 2), radius, height, found);
+        const bool isBlocked = std::any_of(found.begin(), found.end(), [&](const Collider* collider) {
+            for (Object holder = collider->object(); holder; holder = holder.parent())
+                if (holder == player() || holder == trap) return false;
+            return collider->bounds().max.y > feetThere.y + lift;
+        });
+        if (isBlocked) return false;
+    }
+    return true;
+}
+
 /// A place on the player's side of the trap, from which a straight, level walk leads into it.
 std::optional<Vec3> runUpTo(Object trap) {
     const float side = toEuler(lookRotation(feet() - trap.position())).y;
     for (const float turn : {0.0f, 20.0f, -20.0f, 45.0f, -45.0f}) {
         const Vec3 way = euler(0, side + turn, 0) * axis::forward, place = trap.position() + way * 2.6f;
-        const auto isClear = [&](float aside) {
-            const Vec3 offset = glm::cross(way, axis::up) * aside + axis::up * 0.4f;
-            return !linecast(trap.position() + offset, place + offset);
-        };
         const auto floor = raycast(place + axis::up, axis::down, 1.1f);
         const bool isLevel = floor && floor->distance > 0.9f && floor->normal.y > 0.99f;
-        if (isLevel && isClear(-0.5f) && isClear(0) && isClear(0.5f) && canWalkTo(place)) return place;
+        if (isLevel && isClearForTheBody(floor->point, trap) && canWalkTo(place)) return place;
     }
     return {};
 }
@@ -177,6 +196,7 @@ Ref<game::BearTrap> haveHerSetATrap() {
             walkTo(trap.position(), 2.8f);
             if (const auto place = runUpTo(trap)) {
                 walkTo(*place, 0.5f);
+                walkStraightTo(*place);  // Onto the run-up that was found clear, not merely near it.
                 return trap;
             }
         }
