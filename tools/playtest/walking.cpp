@@ -177,7 +177,13 @@ bool walkToPlace(Vec3 near, float range, const FloorMap::Goal& isGoal) {
         // Afresh for each plan: a door that swings open on the way can push a set trap across the floor.
         std::vector<Bounds> shunned = placesToShun();
         shunned.insert(shunned.end(), blocked.begin(), blocked.end());
-        std::vector<Place> way = floorMap().findWay(feet(), near, range, isGoal, shunned);
+        // A loose thing that the floor map walks through, such as a box pushed into a corner, may stand on the goal
+        // itself: where the player was blocked is no goal.
+        const auto isOpenGoal = [&](const Place& place) {
+            return isGoal(place) && std::none_of(blocked.begin(), blocked.end(),
+                                                 [&](const Bounds& b) { return b.contains(place.feet); });
+        };
+        std::vector<Place> way = floorMap().findWay(feet(), near, range, isOpenGoal, shunned);
         if (way.empty() && floorMap().wasHemmedIn() && shutLeafNearby()) continue;
         if (way.empty()) return false;
         // There is no way round it, but it does not stay for ever.
