@@ -1,6 +1,7 @@
 #include "game/flow/ragdolls.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "game/common/stored_settings.h"
 #include "game/flow/respawn.h"
@@ -37,6 +38,28 @@ void RagdollFade::startRespawnTimer() {
 void RagdollShotFade::startRespawnTimer() {
     gameController->setTime2();
     gameController->startTimer2 = true;
+}
+
+void RagdollRest::onPhysicsStep() {
+    if (laidStill_) return;
+    std::vector<RigidBody*> parts;
+    std::vector<Vec3> at;
+    for (const Object& part : object().children())
+        if (auto* body = part.get<RigidBody>()) parts.push_back(body), at.push_back(part.position());
+    const bool hasMoved = at.size() != partsWereAt_.size() ||
+                          !std::equal(at.begin(), at.end(), partsWereAt_.begin(),
+                                      [](Vec3 now, Vec3 was) { return glm::distance(now, was) <= within; });
+    if (hasMoved) {
+        partsWereAt_ = std::move(at);
+        stillSeconds_ = 0;
+        return;
+    }
+    if ((stillSeconds_ += frameTime()) < stillFor) return;
+    laidStill_ = true;
+    for (RigidBody* body : parts) {
+        body->setVelocity(Vec3(0));
+        body->setKinematic(true);
+    }
 }
 
 Sequence spawnRagdoll::spawn() {

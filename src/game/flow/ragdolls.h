@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/material.h"
 #include "game/common/game.h"
 
@@ -35,6 +37,20 @@ class RagdollFade : public FadingRagdoll {
 /// After a shot or an explosion.
 class RagdollShotFade : public FadingRagdoll {
     void startRespawnTimer() override;
+};
+
+/// A body pinched between the car and a wall trembles for ever, though it goes nowhere: once no part of it has moved
+/// a hand's breadth for a second, every part is laid still where it lies.
+class RagdollRest : public Behaviour {
+public:
+    static constexpr float stillFor = 1, within = 0.1f;
+
+    void onPhysicsStep() override;
+
+private:
+    std::vector<Vec3> partsWereAt_;
+    float stillSeconds_ = 0;
+    bool laidStill_ = false;
 };
 
 /// Turns into a ragdoll after five seconds.

@@ -71,6 +71,7 @@ void buildRagdoll(Object root, Vec3 shove) {
     figure.hips.translate(axis::up * 0.08f);  // Her legs are straight here, and would start in the floor.
     addJoints(root, figure);
     addFade(root, figure, root.add<Fade>());
+    root.add<RagdollRest>();
     for (const Object& part : root.children())
         if (auto* body = part.get<RigidBody>())
             body->setVelocity(root.rotation() * shove * (part.localPosition().y / 3));
