@@ -78,3 +78,29 @@ TEST_F(Props, ThePictureOfATrapSnapsOnce) {
 }
 
 }  // namespace
+
+TEST(RagdollRest, LaysStillABodyThatTremblesWhereItIsButNotOneThatGoesSomewhere) {
+    const struct {
+        const char* what;
+        float speed;
+        bool sways;
+        bool isLaidStill;
+    } cases[] = {{"trembling in place", 1, true, true}, {"sliding away", 1, false, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        World world;
+        const Object ragdoll = Object::create("MorvidRagdoll(Clone)");
+        ragdoll.add<RagdollRest>();
+        const Object part = Object::create("Head", ragdoll);
+        part.add<SphereCollider>();
+        auto& body = part.add<RigidBody>().setUsesGravity(false);
+        for (int frame = 0; frame < 100; ++frame) {
+            body.setVelocity(Vec3(each.sways && frame % 2 ? -each.speed : each.speed, 0, 0));
+            world.frame(0.02f);
+        }
+        EXPECT_EQ(body.isKinematic(), each.isLaidStill);
+        if (each.isLaidStill) {
+            EXPECT_EQ(body.velocity(), Vec3(0));
+        }
+    }
+}
