@@ -35,14 +35,16 @@ const Obstacle fan{
 
 bool isPlankLaid() { return player().get<game::pickUp>()->plankaHole.isOn(); }
 
-/// The floor has to give way before the plank can be laid, so the first crossing ends in the room below.
+/// The floor has to give way before the plank can be laid, so the first crossing mostly ends in the room below; but a
+/// falling board may wedge in the hole under the player, who then stands over it.
 void bridgeHole() {
     useOnAll(Item::hammer, {"plankavind"});
     wait(1.5f);
     const Vec3 brink = plan::weakFloor.inFront(0.8f);
-    if (!findComponent<game::placePlanka>()->holeOpen) {
+    const auto& hole = *findComponent<game::placePlanka>();
+    if (!hole.holeOpen) {
         walkTo(brink);
-        walkStraightTo(plan::weakFloor.position, [] { return feet().y < plan::atticY - 2; });
+        walkStraightTo(plan::weakFloor.position, [&] { return hole.holeOpen; });
         wait(2);
     }
     fetch(Item::plank);
